@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The sound effects, read by tools/audio/render: recipe_NAME makes NAME.ogg from two or more layers.
 #
-#   tone  AT DB SHAPE WAVE HZ   an oscillator; 400/100 glides from one pitch to the other
+#   tone  AT DB SHAPE WAVE HZ   an oscillator; 400:100 glides evenly, 400/100 by semitones (in SoX, only a sine can)
 #   noise AT DB SHAPE           pink noise
 #   notes AT DB PROGRAM ABC     a General MIDI instrument, or "kit" for orchestral percussion; a note lasts 0.1 s
 #   mix   SECONDS PEAK_DB       sums the layers, fades both ends and sets the level at which the game plays the effect
@@ -24,12 +24,12 @@ recipe_sfx_button_press() {
     notes 0 -3 $WOODBLOCK "G" lowpass 4000
     tone 0 -3 "decay 0.09" sine 330/180
     notes 0.03 -3 $MARIMBA "d"
-    mix 0.2 -13
+    mix 0.2 -15
 }
 
 recipe_sfx_tutorial_arrow_squish() {
     tone 0 0 "swell 0.01 0.09" sine 440/190
-    tone 0.07 -3 "swell 0.03 0.15" triangle 220/560 lowpass 1500 tremolo 32 45
+    tone 0.07 -3 "swell 0.03 0.15" triangle 220:560 lowpass 1500 tremolo 32 45
     noise 0 -15 "swell 0.015 0.08" bandpass 1100 2q
     mix 0.25 -19
 }
@@ -44,18 +44,18 @@ grunt() {
     tone 0.01 -21 "swell 0.02 $1" sawtooth "$2" bandpass 2500 7q bandpass 2500 3q
     tone 0.01 -9 "swell 0.02 $1" sawtooth "$2" lowpass 260
     noise "$(calc "$1 / 2")" -22 "swell 0.04 0.12" bandpass "$4" 1q lowpass 3000
-    mix "$(calc "$1 + 0.04")" -20
+    mix "$(calc "$1 + 0.04")" -21
 }
 
-recipe_sfx_grunt_01() { grunt 0.2 175/100 620 1150; }  # "uh"
-recipe_sfx_grunt_02() { grunt 0.18 215/125 400 850; }  # "oof"
-recipe_sfx_grunt_03() { grunt 0.23 150/88 740 1300; }  # "agh"
-recipe_sfx_grunt_04() { grunt 0.19 195/115 520 1700; } # "eh"
+recipe_sfx_grunt_01() { grunt 0.2 175:100 620 1150; }  # "uh"
+recipe_sfx_grunt_02() { grunt 0.18 215:125 400 850; }  # "oof"
+recipe_sfx_grunt_03() { grunt 0.23 150:88 740 1300; }  # "agh"
+recipe_sfx_grunt_04() { grunt 0.19 195:115 520 1700; } # "eh"
 
 # Towers
 
 recipe_sfx_arrow_fly() {
-    tone 0 -3 "decay 0.1" sawtooth 230/170 lowpass 900
+    tone 0 -3 "decay 0.1" sawtooth 230:170 lowpass 900
     noise 0.01 0 "swell 0.04 0.13" bandpass 2300 1.5q lowpass 5000
     noise 0.06 -4 "swell 0.04 0.12" bandpass 1300 2q lowpass 4000
     mix 0.19 -22
@@ -64,7 +64,7 @@ recipe_sfx_arrow_fly() {
 recipe_sfx_arrow_hit() {
     tone 0 -2 "decay 0.08" sine 340/130
     noise 0 0 "decay 0.05" bandpass 1200 1q lowpass 4000
-    tone 0.012 -12 "decay 0.12" triangle 410/380 tremolo 48 90
+    tone 0.012 -12 "decay 0.12" triangle 410:380 tremolo 48 90
     mix 0.13 -21
 }
 
@@ -76,12 +76,13 @@ recipe_sfx_canon_shot() {
     mix 0.38 -16
 }
 
+# Starts a little late, so that its crack and that of a shot in the same frame do not add up.
 recipe_sfx_canon_explosion() {
-    noise 0 -2 "decay 0.3" highpass 200 lowpass 3200
-    noise 0.01 0 "swell 0.025 0.55" highpass 70 lowpass 520 overdrive 12
-    tone 0.015 -5 "decay 0.45" sine 105/38
+    noise 0.015 -2 "decay 0.3" highpass 200 lowpass 3200
+    noise 0.02 0 "swell 0.04 0.55" highpass 70 lowpass 520 overdrive 12
+    tone 0.03 -5 "decay 0.45" sine 105/38
     noise 0.12 -15 "swell 0.05 0.4" bandpass 1900 1q tremolo 23 90
-    mix 0.62 -16
+    mix 0.62 -17
 }
 
 recipe_sfx_ninja_stars() {
@@ -155,7 +156,7 @@ recipe_sfx_wave_lose() {
     notes 0 0 $TROMBONE "A,2 G,2 E,2 D,7"
     notes 0 -4 $HORNS "F2 D2 ^C2 [A,D]7"
     notes 0.6 -5 $TIMPANI "D,,6"
-    mix 1.8 -12 reverb 40
+    mix 1.8 -13 reverb 40
 }
 
 # Intros
@@ -163,10 +164,10 @@ recipe_sfx_wave_lose() {
 # The sponsor: a harp sweep and a drum roll into a fanfare that climbs through two borrowed chords.
 recipe_halvixintro() {
     notes 0 -5 $HARP "D, A, D E ^F A d e ^f4 z18 d/2 ^f/2 a/2 d'/2 ^f'8"
-    notes 0.8 0 $TRUMPET "A3 A d4 f3 d g3 e3 a14"
-    notes 0.8 -3 $HORNS "[D^F]8 [DF_B]4 [EGc]6 [^FAd]14"
-    notes 0 -7 $STRINGS "[D,A,D]16 [_B,DF]4 [CEG]6 [D^FAd]16"
-    notes 0.8 -7 $TUBA "D,,8 _B,,,4 C,,6 D,,14"
+    notes 0.8 0 $TRUMPET "A3 A d4 =f3 d g3 e3 a17"
+    notes 0.8 -3 $HORNS "[D^F]8 [D=F_B]4 [EGc]6 [^FAd]17"
+    notes 0 -7 $STRINGS "[D,A,D]16 [_B,D=F]4 [CEG]6 [D^FAd]20"
+    notes 0.8 -7 $TUBA "D,,8 _B,,,4 C,,6 D,,17"
     notes 0.4 -5 $TIMPANI "!p! A,, A,, !mp! A,, A,, !f! D,8 _B,,4 C,4 A,, A,, !ff! D,12"
     notes 2.6 -12 kit "A,24"
     notes 3.6 -13 $GLOCKENSPIEL "a ^f a d'8"
@@ -179,7 +180,7 @@ recipe_audio_bloops_04() {
     for bubble in 0.05:294 0.25:370 0.42:440 0.56:587 0.68:740; do
         tone "${bubble%:*}" -2 "swell 0.012 0.13" sine "$(calc "${bubble#*:} * 0.6")/$(calc "${bubble#*:} * 2")"
     done
-    notes 0.9 0 $MARIMBA "a2 ^f b2 a e3 [^fd']8"
+    notes 0.9 0 $MARIMBA "a2 ^f b2 g e3 [^fd']8"
     notes 0.9 -4 $PIZZICATO "D,3 G,3 A,3 [D,A,^F]8"
     notes 1.8 -5 $CELESTA "[d^fa] e' ^f' a'10"
     notes 1.75 -12 $STRINGS "[DA^f]10"
