@@ -1,0 +1,48 @@
+// marrowick-gallery makes pictures of the game's art with the game's own renderer, and needs no display.
+#include <iostream>
+
+#include "ContactSheets.h"
+#include "FilmStrip.h"
+#include "display/Library.h"
+#include "hosts/desktop/common/Program.h"
+
+namespace marrowick {
+namespace {
+
+constexpr std::string_view kProgram = "marrowick-gallery";
+constexpr std::string_view kAbout = R"(usage: marrowick-gallery clip NAME OUT.png [options]   a film strip of a clip
+       marrowick-gallery sheet OUT_DIR                 contact sheets of every sprite
+)";
+
+// Without the clips' classes, so that any clip can be shown alone.
+std::unique_ptr<Library> LoadPlainLibrary(const AssetFolder& assets) {
+    std::unique_ptr<Library> library = assets.LoadLibrary(Library::Classes::Ignored);
+    for (const std::string& problem : library->Problems()) std::cerr << problem << '\n';
+    return library;
+}
+
+void Run(int argc, char** argv) {
+    CommandLine commandLine(kProgram, kAbout);
+    std::vector<std::string> operands;
+    FilmStripOptions stripOptions;
+    commandLine.CollectOperands(operands);
+    stripOptions.AddTo(commandLine);
+    if (!commandLine.Parse(argc, argv)) return;
+
+    const bool clip = operands.size() == 3 && operands[0] == "clip";
+    const bool sheet = operands.size() == 2 && operands[0] == "sheet";
+    if (!clip && !sheet) throw UsageError("expected 'clip NAME OUT.png' or 'sheet OUT_DIR'; see --help");
+
+    const AssetFolder assets;
+    const std::unique_ptr<Library> library = LoadPlainLibrary(assets);
+    Photographer photographer(assets, *library);
+    if (clip) SavePng(*DrawFilmStrip(*library, photographer, operands[1], stripOptions), operands[2]);
+    if (sheet) WriteContactSheets(*library, photographer, operands[1]);
+}
+
+}  // namespace
+}  // namespace marrowick
+
+int main(int argc, char** argv) {
+    return marrowick::RunProgram(marrowick::kProgram, [&] { marrowick::Run(argc, argv); });
+}
