@@ -84,7 +84,8 @@ inline const Host& CurrentHost() { return GameRun::Current().host; }
 template <class T>
 class RunStatic {
 public:
-    explicit RunStatic(T initial = T()) : m_value(initial) {
+    RunStatic() : RunStatic(T()) {}
+    explicit RunStatic(T initial) : m_value(initial) {
         GameRun::AddStatic([this, initial] { m_value = initial; });
     }
     RunStatic(const RunStatic&) = delete;

@@ -1,0 +1,15 @@
+#include <gmock/gmock.h>
+
+#include "hosts/headless/driver/Driver.h"
+
+namespace marrowick {
+namespace {
+
+TEST(Assets, LackNoSpriteLabelClassOrGlyph) {
+    for (const std::string& problem : Driver::Assets().Problems()) {
+        if (problem.find("there is no class") == std::string::npos) ADD_FAILURE() << problem;
+    }
+}
+
+}  // namespace
+}  // namespace marrowick
