@@ -196,8 +196,9 @@ void HalvixAPI::sendScore(double score, std::string_view metaData, std::string_v
                           std::string_view gameMode, int flags, std::string_view order, int unique,
                           ScoreCallback callback) {
     order = OrElse(order, "desc");
-    const auto answer = [=, local = !onHalvix, query = Query(gameLevel, gameMode, kRowsWithScore, "all", order,
-                                                             unique)](int status, const XmlElement& root) {
+    const auto answer = [=, local = !onHalvix,
+                         query = Query(gameLevel, gameMode, kRowsWithScore, "all", order, unique)](
+                            int status, const XmlElement& root) {
         if (!callback) return;
         if (local) return callback(HalvixScore(status, root), nullptr);
         if (flags & ~(kWithRanks | kWithBoard)) return;

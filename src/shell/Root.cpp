@@ -2,6 +2,8 @@
 // where the game begins.
 #include "display/Clip.h"
 #include "display/Stage.h"
+#include "halvix/HalvixAPI.h"
+#include "model/Model.h"
 #include "model/Utils.h"
 #include "shell/Game.h"
 
@@ -26,6 +28,10 @@ private:
         if (Utils::IsMobile()) {
             stage.quality = Stage::Quality::Low;
         } else {
+            if (Model::IsHalvix()) {
+                halvix::HalvixAPI::initialize(stage);
+                halvix::HalvixAPI::setGame(settings::PORTAL_GAME_ID, settings::PORTAL_GAME_KEY);
+            }
             stage.ShowPointer(false);
             stage.On(Pointer::Move, *this, [this] { FollowPointer(); });
             EveryFrame([this] { FollowPointer(); });

@@ -24,7 +24,8 @@ std::string EscapeForXml(std::string_view text, bool inAttribute) {
 
 void AppendMarkup(std::string& markup, const XmlElement& element) {
     markup += '<' + element.name;
-    for (const auto& [name, value] : element.attributes) markup += Format(" {}=\"{}\"", name, EscapeForXml(value, true));
+    for (const auto& [name, value] : element.attributes)
+        markup += Format(" {}=\"{}\"", name, EscapeForXml(value, true));
     if (element.text.empty() && element.children.empty()) {
         markup += "/>";
         return;
