@@ -59,7 +59,7 @@ TEST(Mortal, ReferencesCallbacksAndListenersNoticeItsEnd) {
     signal.Emit();
 
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(reference.Get(), nullptr);
+    EXPECT_TRUE(reference.Get() == nullptr);
 }
 
 TEST(Numbers, EveryDoubleHasAnInteger) {

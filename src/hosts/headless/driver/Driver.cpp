@@ -1,68 +1,13 @@
 #include "hosts/headless/driver/Driver.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "display/TextField.h"
 #include "model/Model.h"
 #include "platform/Format.h"
-#include "shell/Game.h"
 
 namespace marrowick {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr int kDragSteps = 8;
-
-// Whether the object has the path's last name, and ancestors with the others.
-bool Matches(const DisplayObject& object, std::span<const std::string_view> path) {
-    if (object.Name() != path.back()) return false;
-    size_t left = path.size() - 1;
-    for (const Container* above = object.Parent(); above && left > 0; above = above->Parent()) {
-        if (above->Name() == path[left - 1]) --left;
-    }
-    return left == 0;
-}
-
-// Neither hidden nor slid off the screen.
-bool InSight(const DisplayObject& object) {
-    const Stage& stage = Stage::Current();
-    const Rect bounds = object.StageBounds();
-    const double band = (stage.ScreenSize().x / stage.ScreenSize().y * Stage::kHeight - Stage::kWidth) / 2;
-    return object.Shown() && bounds.Right() >= -band && bounds.x <= Stage::kWidth + band && bounds.Bottom() >= 0 &&
-           bounds.y <= Stage::kHeight;
-}
-
-DisplayObject* FindTopmost(const Container& parent, std::span<const std::string_view> path) {
-    const auto children = parent.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!(*child)->Visible()) continue;
-        if (Matches(**child, path) && InSight(**child)) return child->get();
-        const auto* container = dynamic_cast<const Container*>(child->get());
-        if (DisplayObject* found = container ? FindTopmost(*container, path) : nullptr) return found;
-    }
-    return nullptr;
-}
-
-void Describe(const Container& parent, Json& list) {
-    for (const auto& child : parent.Children()) {
-        if (!InSight(*child)) continue;
-        const auto* container = dynamic_cast<const Container*>(child.get());
-        Json children = Json::array();
-        if (container) Describe(*container, child->Name().empty() ? list : children);
-        if (child->Name().empty()) continue;
-
-        const Rect bounds = child->StageBounds();
-        Json entry{{"name", child->Name()}};
-        for (const double figure : {bounds.x, bounds.y, bounds.width, bounds.height}) {
-            entry["bounds"].push_back(ToInt(std::round(figure)));
-        }
-        if (const auto* field = dynamic_cast<const TextField*>(child.get())) entry["text"] = field->PlainText();
-        if (!children.empty()) entry["children"] = std::move(children);
-        list.push_back(std::move(entry));
-    }
-}
 
 }  // namespace
 
@@ -181,40 +126,8 @@ void Driver::Key(int code) {
     Frames(1);
 }
 
-DisplayObject* Driver::Find(std::string_view name) {
-    const std::vector<std::string_view> path = Split(name, "/");
-    return path.empty() ? nullptr : FindTopmost(m_app->GetStage(), path);
-}
-
-bool Driver::Reachable(std::string_view name) {
-    const DisplayObject* object = Find(name);
-    const DisplayObject* hit = object ? &m_app->GetStage().ObjectAt(object->StageBounds().Centre()) : nullptr;
-    while (hit && hit != object) hit = hit->Parent();
-    return hit != nullptr;
-}
-
 std::string Driver::Text(std::string_view name) { return Get<TextField>(name).PlainText(); }
 
-std::string Driver::Screen() { return State::m_game ? State::m_game->GetCurrentState().ClipName() : "LoadingScreen"; }
-
-std::string Driver::BattleState() { return Screen() == "Level" ? "play" : ""; }
-
-std::string Driver::Script() { return ""; }
-
 double Driver::Coins() const { return Model::Instance().GetCoin(); }
-
-std::optional<Vector2> Driver::Focus() { return std::nullopt; }
-
-std::string Driver::StateJson() {
-    const Model& model = Model::Instance();
-    return Format(R"({{"screen":"{}","battle":"{}","script":"{}","coins":{},"level":{},"highest":{}}})", Screen(),
-                  BattleState(), Script(), Coins(), model.GetCurrentLevel(), model.GetLevel());
-}
-
-std::string Driver::TreeJson() {
-    Json list = Json::array();
-    Describe(m_app->GetStage(), list);
-    return list.dump();
-}
 
 }  // namespace marrowick

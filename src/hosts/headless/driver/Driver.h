@@ -13,6 +13,7 @@
 
 #include "display/Library.h"
 #include "hosts/headless/devices/HeadlessHost.h"
+#include "hosts/inspection/Inspection.h"
 #include "shell/App.h"
 
 namespace marrowick {
@@ -74,7 +75,7 @@ public:
     void Key(int code);
 
     // Null when nothing of that name is shown.
-    DisplayObject* Find(std::string_view name);
+    DisplayObject* Find(std::string_view name) { return inspection::Find(name); }
     bool Visible(std::string_view name) { return Find(name) != nullptr; }
     template <class T = DisplayObject>
     T& Get(std::string_view name) {
@@ -84,22 +85,17 @@ public:
     }
     Vector2 Locate(const Place& at);
     // Whether a click at the object's centre would reach it.
-    bool Reachable(std::string_view name);
+    bool Reachable(std::string_view name) { return inspection::Reachable(name); }
     // Without markup.
     std::string Text(std::string_view name);
 
-    // The clip on show: "LoadingScreen", an intro or "Level".
-    std::string Screen();
-    // "play", "pause" or "cinematic"; empty before the battle.
-    std::string BattleState();
-    // The key of the script that is playing.
-    std::string Script();
+    std::string Screen() { return inspection::Screen(); }
+    std::string BattleState() { return inspection::BattleState(); }
+    std::string Script() { return inspection::Script(); }
     double Coins() const;
-    // What the tutorial's arrow points at.
-    std::optional<Vector2> Focus();
-    // Each one line of JSON: the above at a glance, and the named objects on show with their bounds.
-    std::string StateJson();
-    std::string TreeJson();
+    std::optional<Vector2> Focus() { return inspection::Focus(); }
+    std::string StateJson() { return inspection::StateJson(); }
+    std::string TreeJson() { return inspection::TreeJson(); }
 
     App& GetApp() { return *m_app; }
 
