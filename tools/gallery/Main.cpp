@@ -3,6 +3,7 @@
 
 #include "ContactSheets.h"
 #include "FilmStrip.h"
+#include "Scenes.h"
 #include "display/Library.h"
 #include "hosts/desktop/common/Program.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::string_view kProgram = "marrowick-gallery";
 constexpr std::string_view kAbout = R"(usage: marrowick-gallery clip NAME OUT.png [options]   a film strip of a clip
        marrowick-gallery sheet OUT_DIR                 contact sheets of every sprite
+       marrowick-gallery scenes OUT_DIR                the screens and windows, in both editions
 )";
 
 // Without the clips' classes, so that any clip can be shown alone.
@@ -31,13 +33,15 @@ void Run(int argc, char** argv) {
 
     const bool clip = operands.size() == 3 && operands[0] == "clip";
     const bool sheet = operands.size() == 2 && operands[0] == "sheet";
-    if (!clip && !sheet) throw UsageError("expected 'clip NAME OUT.png' or 'sheet OUT_DIR'; see --help");
+    const bool scenes = operands.size() == 2 && operands[0] == "scenes";
+    if (!clip && !sheet && !scenes) throw UsageError("expected clip, sheet or scenes with their arguments; see --help");
 
     const AssetFolder assets;
     const std::unique_ptr<Library> library = LoadPlainLibrary(assets);
     Photographer photographer(assets, *library);
     if (clip) SavePng(*DrawFilmStrip(*library, photographer, operands[1], stripOptions), operands[2]);
     if (sheet) WriteContactSheets(*library, photographer, operands[1]);
+    if (scenes) WriteScenes(photographer, operands[1]);
 }
 
 }  // namespace

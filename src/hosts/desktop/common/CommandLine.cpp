@@ -53,14 +53,15 @@ bool CommandLine::Parse(int argc, char** argv) const {
     return true;
 }
 
+std::string CommandLine::HelpLine(std::string_view term, std::string_view help) {
+    return Format("  {:<24}{}\n", term, help);
+}
+
 void CommandLine::PrintHelp() const {
-    const auto line = [](std::string_view name, std::string_view value, std::string_view help) {
-        std::cout << Format("  {:<24}{}\n", Format("{} {}", name, value), help);
-    };
     std::cout << m_about << "\noptions:\n";
-    for (const Option& option : m_options) line(option.name, option.value, option.help);
-    line("--help", "", "print this help");
-    line("--version", "", "print the version");
+    for (const Option& option : m_options)
+        std::cout << HelpLine(Format("{} {}", option.name, option.value), option.help);
+    std::cout << HelpLine("--help", "print this help") << HelpLine("--version", "print the version");
 }
 
 void DeviceOptions::AddTo(CommandLine& commandLine) {

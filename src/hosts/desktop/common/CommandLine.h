@@ -31,6 +31,8 @@ public:
     // False when it has answered --help or --version, and nothing is left to do. Throws UsageError.
     bool Parse(int argc, char** argv) const;
 
+    static std::string HelpLine(std::string_view term, std::string_view help);
+
 private:
     void PrintHelp() const;
 

@@ -35,10 +35,8 @@ bool DriverShowsNothing() {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
-    if (kind == Kind::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const HushedDrivers hushed;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (DriverShowsNothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         SDL_Quit();
