@@ -1,0 +1,99 @@
+// The game's sound through Web Audio, which a browser allows only after a click, a tap or a key. Before that, without
+// audio, without a free voice or without its file, a sound is silent and ends at once.
+
+const VOICES = 32;
+// That of the files: resampling would put a click into a loop's seam.
+const SAMPLE_RATE = 44100;
+const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+
+const isTrack = (asset) => asset.startsWith('music_');
+
+export class Sound {
+  #program;
+  #context = null;
+  #files = new Map(); // by asset
+  #effects = new Map(); // decoded, by asset
+  #voices = new Map(); // by playback
+  #track = null; // decoded it takes some 25 MB, so only the one that plays is kept
+
+  constructor(program) {
+    this.#program = program;
+    for (const gesture of GESTURES) addEventListener(gesture, () => this.#wake(), { capture: true });
+  }
+
+  add(file, bytes) {
+    const asset = file.replace(/^audio\/|\.ogg$/g, '');
+    this.#files.set(asset, bytes);
+    if (this.#context) this.#prepare(asset);
+  }
+
+  playEffect(playback, asset, reportEnd) {
+    const ended = () => {
+      this.#voices.delete(playback);
+      if (reportEnd) this.#program.calls.endSound(playback);
+    };
+    const buffer = this.#effects.get(asset);
+    // Effects started on a suspended context would all go off together when it resumes.
+    if (!buffer || this.#context.state !== 'running' || this.#voices.size >= VOICES) {
+      queueMicrotask(ended);
+      return;
+    }
+    const voice = this.#start({ buffer });
+    voice.onended = ended;
+    this.#voices.set(playback, voice);
+  }
+
+  async playTrack(playback, asset) {
+    this.#stopTrack();
+    const track = (this.#track = { playback });
+    const buffer = await this.#decode(asset);
+    if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
+  }
+
+  stop(playback) {
+    if (this.#track?.playback === playback) this.#stopTrack();
+    this.#voices.get(playback)?.stop();
+  }
+
+  /** For good. */
+  close() {
+    this.#files.clear();
+    this.#stopTrack();
+  }
+
+  #stopTrack() {
+    this.#track?.voice?.stop();
+    this.#track = null;
+  }
+
+  #wake() {
+    if (!this.#context) {
+      try {
+        this.#context = new AudioContext({ sampleRate: SAMPLE_RATE });
+      } catch {
+        return;
+      }
+      for (const asset of this.#files.keys()) this.#prepare(asset);
+    }
+    // Also after a phone call or another app has interrupted it.
+    if (this.#context.state !== 'running') this.#context.resume().catch(() => {});
+  }
+
+  async #prepare(asset) {
+    if (!isTrack(asset)) this.#effects.set(asset, await this.#decode(asset));
+  }
+
+  async #decode(asset) {
+    const bytes = this.#files.get(asset);
+    if (!bytes || !this.#context) return null;
+    // A copy, because decoding takes the bytes away.
+    return this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
+  }
+
+  #start(options) {
+    const voice = new AudioBufferSourceNode(this.#context, options);
+    voice.connect(this.#context.destination);
+    voice.start();
+    return voice;
+  }
+}
