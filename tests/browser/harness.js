@@ -106,6 +106,12 @@ function installClock() {
   };
 }
 
+// Runs in the page too. Drawing in software is what makes these tests slow, so this display refreshes seldom.
+function installSlowDisplay() {
+  const [nextFrame, later] = [requestAnimationFrame, setTimeout];
+  window.requestAnimationFrame = (draw) => later(() => nextFrame(draw), 400);
+}
+
 export class Game {
   /**
    * Opens the page in a profile of its own, which ends with the test; an uncaught error on the page fails the test.
@@ -128,6 +134,7 @@ export class Game {
       assert.deepEqual(errors, []);
     });
     await context.addInitScript(installClock);
+    await context.addInitScript(installSlowDisplay);
     if (prepare) await context.addInitScript(prepare);
     const game = new Game(await context.newPage(), Boolean(device?.hasTouch));
     await game.page.goto(address);
@@ -183,7 +190,10 @@ export class Game {
 
   /** Waits until the object can be reached, and clicks or taps it. */
   async click(name) {
-    const { x, y } = await this.until((object) => window.marrowick?.find(object)?.reachable && marrowick.find(object), name);
+    const { x, y } = await this.until(
+      (object) => window.marrowick?.find(object)?.reachable && marrowick.find(object),
+      name,
+    );
     await (this.touch ? this.page.touchscreen.tap(x, y) : this.page.mouse.click(x, y));
   }
 
@@ -218,6 +228,12 @@ export class Game {
     });
   }
 
+  /** As PNG, once the game has drawn what it has asked to. */
+  async screenshot() {
+    await this.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(drawn)));
+    return this.page.screenshot();
+  }
+
   /** The share of the pixels on the page that clearly differ from those of a PNG file of the same size. */
   async differenceFrom(png) {
     const compare = async (files) => {
@@ -233,6 +249,9 @@ export class Game {
       for (let i = 0; i < a.length; i += 4) different += [i, i + 1, i + 2].some((c) => Math.abs(a[c] - b[c]) > 16);
       return different / (a.length / 4);
     };
-    return this.page.evaluate(compare, [png, await this.page.screenshot()].map((file) => file.toString('base64')));
+    return this.page.evaluate(
+      compare,
+      [png, await this.screenshot()].map((file) => file.toString('base64')),
+    );
   }
 }

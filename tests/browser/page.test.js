@@ -35,16 +35,25 @@ describe('the page', () => {
   it('fills the progress bar with the bytes of a file that is still on its way', async (t) => {
     const tune = readFileSync(path.join(SITE, 'audio/music_normal.ogg'));
     const manifest = JSON.parse(readFileSync(path.join(SITE, 'manifest.json')));
-    const total = [...manifest.library, ...manifest.pages, ...manifest.sounds].reduce((sum, file) => sum + file.size, 0);
+    const total = [...manifest.library, ...manifest.pages, ...manifest.sounds].reduce(
+      (sum, file) => sum + file.size,
+      0,
+    );
     let requested;
     const slowResponse = new Promise((resolve) => (requested = resolve));
-    const address = await serveSite(t, ({ url }, response) => url.includes('music_normal') && (requested(response), true));
+    const address = await serveSite(
+      t,
+      ({ url }, response) => url.includes('music_normal') && (requested(response), true),
+    );
     const game = await open(t, { address });
     const response = await slowResponse;
 
     // Once everything else has come, the bar stands still.
     const fileCount = Object.values(manifest).flat().length;
-    await game.until((count) => performance.getEntriesByType('resource').filter(({ name }) => name.includes('?')).length === count, fileCount - 1);
+    await game.until(
+      (count) => performance.getEntriesByType('resource').filter(({ name }) => name.includes('?')).length === count,
+      fileCount - 1,
+    );
     const barWidth = async () => (await game.entry('loadingBar')).bounds[2];
     await game.run(0.1);
     const before = await barWidth();
@@ -77,7 +86,7 @@ describe('the page', () => {
     const game = await open(t);
     await game.start();
     await game.hold();
-    const picture = await game.page.screenshot();
+    const picture = await game.screenshot();
 
     await game.page.evaluate(async () => {
       const canvas = document.getElementById('game');
@@ -94,7 +103,9 @@ describe('the page', () => {
     const game = await open(t, { device: { deviceScaleFactor: 1.5 } });
     await game.loaded();
     await game.page.setViewportSize({ width: 700, height: 300 });
-    await game.until(() => document.getElementById('game').width === 1050 && document.getElementById('game').height === 450);
+    await game.until(
+      () => document.getElementById('game').width === 1050 && document.getElementById('game').height === 450,
+    );
 
     await game.page.context().route('**/*.example/**', (route) => route.fulfill({ body: '' }));
     const [opened] = await Promise.all([game.page.context().waitForEvent('page'), game.click('btnOrvane')]);

@@ -58,7 +58,12 @@ describe('a save', () => {
   });
 
   it('is done without where storage is denied', async (t) => {
-    const deny = () => Object.defineProperty(window, 'localStorage', { get: () => { throw new DOMException('', 'SecurityError'); } });
+    const deny = () =>
+      Object.defineProperty(window, 'localStorage', {
+        get: () => {
+          throw new DOMException('', 'SecurityError');
+        },
+      });
     const game = await open(t, { prepare: deny });
     await game.loaded();
     await game.setHidden(true);

@@ -38,7 +38,11 @@ export class Download {
 
   fetch(file) {
     return orIncomplete(file.name, async () => {
-      const bytes = await readBody(await fetch(versionedAddress(file)), file.size, (count) => (this.#received += count));
+      const bytes = await readBody(
+        await fetch(versionedAddress(file)),
+        file.size,
+        (count) => (this.#received += count),
+      );
       if (bytes.length < file.size) throw new Error('cut short');
       this.#files.set(file.name, bytes);
       return bytes;

@@ -102,7 +102,10 @@ async function start() {
   const [firstPage] = await Promise.all([pages[0], ...library].map((file) => download.fetch(file)));
   const page = { program, download, screen, sound, stores: new Stores(), network: new Network(program) };
   await program.load(download.scriptAddress, download.bytesOf('marrowick.wasm'), page, fail).catch((error) => {
-    throw new Problem(error instanceof WebAssembly.CompileError ? SENTENCES.noWebAssembly : SENTENCES.incomplete, error);
+    throw new Problem(
+      error instanceof WebAssembly.CompileError ? SENTENCES.noWebAssembly : SENTENCES.incomplete,
+      error,
+    );
   });
 
   const { width, height } = screen.canvas;

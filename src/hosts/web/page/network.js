@@ -52,7 +52,10 @@ export class Network {
     const headers = { 'Content-Type': 'application/x-www-form-urlencoded' };
     if (headerName) headers[headerName] = headerValue.replace(/[^ -~]/g, '');
     const reply = fetchBytes(address, { method: 'POST', headers, body: form });
-    this.#settle(request, reply.then((data) => ({ data, width: 0 })));
+    this.#settle(
+      request,
+      reply.then((data) => ({ data, width: 0 })),
+    );
   }
 
   loadImage(request, address) {
