@@ -31,6 +31,8 @@ public:
     static std::string_view SaveFile(bool hardcore);
     // Does nothing while saving is blocked, unless forced. The stores are written when the tick or event is over.
     void Save(bool force = false);
+    // For what must know whether a save was made, and has reached the disk.
+    const Stores& GetStores() const { return m_stores; }
     void SetDefaultValues();
 
     // These three leave the game in progress: its burst run, spells, general's effects and doubled rewards end. They

@@ -59,6 +59,7 @@ void Stores::Flush(Store& store) {
     std::erase(m_flushed, &store);
     m_flushed.push_back(&store);
     m_writeDue = true;
+    ++m_flushCount;
 }
 
 void Stores::WriteSnapshots() {

@@ -39,6 +39,9 @@ public:
     Store& Open(std::string_view name);
     // A snapshot that cannot be written is tried again after the next flush.
     void Flush(Store& store);
+    int FlushCount() const { return m_flushCount; }
+    // No snapshot is still waiting for the disk.
+    bool AllWritten() const { return m_flushed.empty(); }
 
 private:
     static void Read(Store& store);
@@ -46,6 +49,7 @@ private:
 
     std::list<Store> m_stores;
     std::vector<Store*> m_flushed;
+    int m_flushCount = 0;
     bool m_writeDue = false;
     bool m_failureReported = false;
 };

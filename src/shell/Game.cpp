@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "model/Utils.h"
+#include "services/TesselController.h"
 
 namespace marrowick {
 namespace {
@@ -21,6 +22,7 @@ bool Game::Initialise() {
     m_sinceLastTick.Lap();
     EveryFrame([this] { Tick(); });
     if (Utils::IsMobile()) {
+        TesselController::Instance();
         GameRun::Current().activeChanged.Connect(*this, [this](bool active) { active ? Activate() : Deactivate(); });
     }
     return true;
@@ -76,12 +78,14 @@ void Game::PushWaitingState() {
 }
 
 void Game::Deactivate() {
+    TesselController::Instance().ReportGameEvent("GameMinimized");
     Model::Instance().SetMuted(true);
     if (!waitingOnMaximise) GetCurrentState().Minimize();
     sm_minimized = true;
 }
 
 void Game::Activate() {
+    TesselController::Instance().ReportGameEvent("GameMaximized");
     // The time away is paid in coins; as one frame it would carry every enemy through its exit.
     m_sinceLastTick.Lap();
     Model::Instance().SetMuted(false);

@@ -5,6 +5,8 @@
 #include "halvix/HalvixAPI.h"
 #include "model/Model.h"
 #include "model/Utils.h"
+#include "services/GoogleAPI.h"
+#include "services/TesselController.h"
 #include "shell/Game.h"
 
 namespace marrowick {
@@ -27,6 +29,8 @@ private:
         m_cursor.SetVisible(false);
         if (Utils::IsMobile()) {
             stage.quality = Stage::Quality::Low;
+            GoogleAPI::Instance().Load();
+            TesselController::Instance().ReportGameEvent("GameStarted");
         } else {
             if (Model::IsHalvix()) {
                 halvix::HalvixAPI::initialize(stage);

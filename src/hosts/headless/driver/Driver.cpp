@@ -28,7 +28,8 @@ const Library& Driver::Assets() {
 
 void Driver::Launch() {
     Storage& storage = m_options.storage ? *m_options.storage : host.storage;
-    const Host devices{host.clock, storage, host.audio, host.device, host.http, host.page, nullptr, host.seed};
+    DeviceServices* services = m_options.sandbox ? &sandbox : nullptr;
+    const Host devices{host.clock, storage, host.audio, host.device, host.http, host.page, services, host.seed};
     m_app = std::make_unique<App>(devices, Assets(), m_options.width, m_options.height);
     if (m_options.start) Start();
 }

@@ -14,6 +14,7 @@
 #include "display/Library.h"
 #include "hosts/headless/devices/HeadlessHost.h"
 #include "hosts/inspection/Inspection.h"
+#include "hosts/sandbox/Sandbox.h"
 #include "shell/App.h"
 
 namespace marrowick {
@@ -23,6 +24,7 @@ struct DriverOptions {
     int height = Stage::kHeight;
     bool start = true;           // false leaves the game on its loading screen
     Storage* storage = nullptr;  // in place of the stores in memory
+    bool sandbox = false;        // gives the device the services of Driver::sandbox
 };
 
 class Driver {
@@ -100,6 +102,7 @@ public:
     App& GetApp() { return *m_app; }
 
     HeadlessHost host;
+    Sandbox sandbox;  // like the host, it lasts over a restart
 
 private:
     Vector2 Pixel(const Place& at);
