@@ -57,8 +57,11 @@ void Run(int argc, char** argv) {
 
     const DeviceOptions& device = options.device;
     const std::unique_ptr<Storage> files = device.dataDir ? OpenSaveFolder(*device.dataDir) : nullptr;
-    Driver game([&](HeadlessHost& host) { options.Prepare(host); },
-                {.width = device.screenWidth, .height = device.screenHeight, .start = false, .storage = files.get()});
+    Driver game([&](HeadlessHost& host) { options.Prepare(host); }, {.width = device.screenWidth,
+                                                                     .height = device.screenHeight,
+                                                                     .start = false,
+                                                                     .storage = files.get(),
+                                                                     .sandbox = device.sandbox});
     Interpreter interpreter(game);
     PassOnLog(game.host);
     for (std::string line; std::getline(std::cin, line); PassOnLog(game.host)) interpreter.Execute(line);

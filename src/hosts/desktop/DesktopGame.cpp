@@ -31,8 +31,9 @@ auto Now() { return std::chrono::steady_clock::now(); }
 DesktopGame::DesktopGame(const DeviceOptions& options)
     : m_options(options),
       m_storage(OpenSaveFolder(options.dataDir ? *options.dataDir : FileStorage::DefaultFolder())),
-      m_app({m_clock, *m_storage, m_mixer, m_device, m_network, m_page, nullptr, std::random_device()()}, *m_library,
-            options.screenWidth, options.screenHeight) {}
+      m_app({m_clock, *m_storage, m_mixer, m_device, m_network, m_page, options.sandbox ? &m_sandbox : nullptr,
+             std::random_device()()},
+            *m_library, options.screenWidth, options.screenHeight) {}
 
 void DesktopGame::Run() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { askedToEnd = true; });

@@ -12,6 +12,7 @@
 #include "hosts/desktop/Mixer.h"
 #include "hosts/desktop/common/CommandLine.h"
 #include "hosts/desktop/common/PageLoader.h"
+#include "hosts/sandbox/Sandbox.h"
 #include "shell/App.h"
 
 namespace marrowick {
@@ -48,6 +49,7 @@ private:
     DesktopDevice m_device{m_options.mobile, m_pages};
     NoNetwork m_network;
     NoPage m_page;
+    Sandbox m_sandbox;
     App m_app;
     Input m_input{m_app, m_window.Handle(), m_options.mobile};
 
