@@ -128,6 +128,8 @@ public:
     bool CanAfford(double cost) const { return cost <= m_coin; }
     bool Buy(double cost);  // saves if it succeeds
     void ResetCoins();      // saves
+    // An amount of coins as it has grown by the level being played.
+    double ScaledToLevel(double coins) const;
     void EarnDailyReward(const Reward& reward) { EarnCoin(reward.m_coins); }
 
     // Burst mode. The run lives in memory only; its cooldown starts with the run, and saves when it starts and ends.

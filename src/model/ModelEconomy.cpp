@@ -43,6 +43,11 @@ void Model::ResetCoins() {
 double Model::GetClickDamage() const { return ClickDamage(m_palaceLevel); }
 double Model::GetUpgradeClickDamage() const { return ClickDamage(m_palaceLevel + 1); }
 
+double Model::ScaledToLevel(double coins) const {
+    constexpr double kCoinGrowth = 1.275;
+    return coins * std::pow(kCoinGrowth, m_currentLevel);
+}
+
 void Model::UpgradePalaceTower() {
     m_palaceLevel = std::min(m_palaceLevel + 1, maxTowerLevel);
     Save();

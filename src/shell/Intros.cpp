@@ -49,7 +49,6 @@ public:
 const Behaviour<SponsorIntro> kWebIntro("SponsorIntroFlash");
 const Behaviour<SponsorIntro> kMobileIntro("SponsorIntroStateImages");
 const Behaviour<OrvaneIntro> kOrvaneIntro("OrvaneIntro");
-const Behaviour<State> kState("State");
 
 }  // namespace
 }  // namespace marrowick

@@ -1,0 +1,75 @@
+// What the city earns while the game is closed or in the background. It is paid the moment the player is back, before
+// any frame renews the stamp, so that no window or script can lose it or pay it twice.
+#include <cmath>
+
+#include "battle/Level.h"
+#include "model/Model.h"
+#include "model/Utils.h"
+#include "platform/Format.h"
+#include "shell/Game.h"
+
+namespace marrowick {
+namespace {
+
+constexpr double kLongestAbsence = 12 * 3600;
+constexpr double kGrowth = 1.125;       // from one level to the next
+constexpr double kWorthReporting = 50;  // coins
+
+}  // namespace
+
+Level::Absence Level::PayAbsence() const {
+    Model& model = Model::Instance();
+    const double seconds = std::min(model.GetTimeSinceLastPlay(), kLongestAbsence);
+    const double coins = seconds * (GetFarmCount() + 1) * std::pow(kGrowth, model.GetCurrentLevel());
+    model.EarnCoin(coins);
+    model.UpdateLastTime();
+    return {seconds, coins};
+}
+
+void Level::Minimize() {
+    if (Game::IsPlayingAd() || m_state != LEVEL_PLAY) return;
+    Model::Instance().UpdateLastTime();
+    m_minimizePaused = true;
+    PauseGame(true);
+}
+
+void Level::Maximize(bool fromAdvert) {
+    if (fromAdvert) return;
+    const Absence absence = PayAbsence();
+    // Under a window or a script the payment is silent.
+    if (!std::exchange(m_minimizePaused, false)) return;
+    m_absence = absence;
+    HandleMaximize();
+}
+
+void Level::HandleMaximize() {
+    if (!HandleDailyReward()) HandleDailyRewardClose();
+}
+
+// Answers whether the window has opened.
+bool Level::HandleDailyReward() {
+    if (!Utils::IsMobile()) return false;
+    Model& model = Model::Instance();
+    const int before = model.GetDailyReward();
+    model.UpdateDailyReward();
+    if (model.GetDailyReward() == before) return false;
+    OpenWindow("DailyRewardWindowAnimation");
+    return true;
+}
+
+void Level::HandleDailyRewardClose() {
+    if (m_absence.coins <= kWorthReporting) return ResumeWhenFree();
+    PauseGame(true);
+    ShowUI(false);
+    PlayCinematic("cinematic_absence");
+}
+
+std::string Level::GetAbsenceDialogue() const {
+    return Format(
+        "During our absence, our brave soldiers and farmers defended our land from {} intruders and gained {} "
+        "(+Farm x{} multiplier) coins!",
+        Utils::StringFormatNumber(m_absence.seconds * 10 / 3 + 1), Utils::StringFormatNumber(m_absence.coins),
+        GetFarmCount() + 1);
+}
+
+}  // namespace marrowick
