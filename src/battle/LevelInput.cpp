@@ -100,14 +100,14 @@ void Level::InitCurrencyPanel() {
     });
 }
 
-// Under a window the world stays where it is.
+// Under a window or an advert the world stays where it is.
 void Level::InitCamera() {
     Stage& stage = *Game::sm_stage;
     stage.zoomed.Connect(*this, [this](double factor, Vector2 about) {
-        if (m_holds == 0) m_camera.ApplyZoom(factor, about);
+        if (m_holds == 0 && !Game::IsPlayingAd()) m_camera.ApplyZoom(factor, about);
     });
     stage.On(Pointer::Down, *this, [this](const PointerEvent& event) {
-        if (m_holds == 0) m_camera.onPanMouseDown(event.position);
+        if (m_holds == 0 && !Game::IsPlayingAd()) m_camera.onPanMouseDown(event.position);
     });
     stage.On(Pointer::Move, *this, [this](const PointerEvent& event) { m_camera.onPanMouseMove(event.position); });
     stage.On(Pointer::Up, *this, [this] { m_camera.onPanMouseUp(); });
