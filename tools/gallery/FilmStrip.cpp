@@ -24,7 +24,7 @@ constexpr double kUsualCellSize = 240;  // pixels
 constexpr double kLargestZoom = 16;
 constexpr Vector2 kRoadside{400, 330};  // where the terrain shows both grass and road
 // All that a screen can show of a clip, whether its origin is the stage's corner or its centre.
-constexpr Rect kReach{-Stage::kWidest / 2, -Stage::kHeight / 2, Stage::kWidest + Stage::kWidth / 2,
+constexpr Rect kReach{-Stage::kWidest / 2.0, -Stage::kHeight / 2.0, Stage::kWidest + Stage::kWidth / 2.0,
                       Stage::kHeight * 1.5};
 
 std::optional<Frames> ReadFrames(std::string_view text) {
