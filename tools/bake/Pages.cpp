@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kQuality = 90;
+constexpr float kQuality = 84;
 
 void Paste(const AtlasSprite& sprite, const Raster& pixels, Raster& page, int pageWidth) {
     for (int y = -kGutter; y < sprite.height + kGutter; ++y) {
@@ -31,6 +31,7 @@ WebPConfig Settings(Encoding encoding) {
     if (encoding == Encoding::Fast) {
         WebPConfigLosslessPreset(&config, 0);
     } else {
+        config.method = 5;
         config.use_sharp_yuv = 1;
         config.thread_level = 1;
     }
