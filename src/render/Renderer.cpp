@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ void main() {
 // On a phone, medium precision has 11 bits: too few to tell the texels of a page apart.
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
-uniform sampler2D textures[8];
+uniform sampler2D textures[SAMPLERS];
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 varying highp vec2 vTexel;
 #else
@@ -47,6 +48,7 @@ varying vec4 vMultiplier;
 varying vec4 vOffsetAndTexture;
 
 vec4 fetch(float unit) {
+#if SAMPLERS > 1
     if (unit < 0.5) return texture2D(textures[0], vTexel);
     if (unit < 1.5) return texture2D(textures[1], vTexel);
     if (unit < 2.5) return texture2D(textures[2], vTexel);
@@ -54,7 +56,8 @@ vec4 fetch(float unit) {
     if (unit < 4.5) return texture2D(textures[4], vTexel);
     if (unit < 5.5) return texture2D(textures[5], vTexel);
     if (unit < 6.5) return texture2D(textures[6], vTexel);
-    return texture2D(textures[7], vTexel);
+#endif
+    return texture2D(textures[SAMPLERS - 1], vTexel);
 }
 
 void main() {
@@ -124,10 +127,29 @@ void SetStencil(GLint depth, GLenum change) {
     glStencilOp(GL_KEEP, GL_KEEP, change);
 }
 
+int TextureOf(const Quad& quad) { return quad[0].ink.texture; }
+
+double AreaOf(const Quad& q) {
+    return std::abs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[2].y - q[0].y) * (q[3].x - q[1].x)) / 2;
+}
+
+// The first run of quads that share a texture and together have at least that area, if there is one.
+std::span<const Quad> FindBackdrop(std::span<const Quad> quads, double leastArea) {
+    while (!quads.empty()) {
+        size_t count = 0;
+        double area = 0;
+        while (count < quads.size() && TextureOf(quads[count]) == TextureOf(quads[0])) area += AreaOf(quads[count++]);
+        if (area >= leastArea) return quads.first(count);
+        quads = quads.subspan(count);
+    }
+    return {};
+}
+
 }  // namespace
 
 Renderer::Renderer() {
-    BuildProgram();
+    m_oneTexture = BuildProgram(1);
+    m_anyTexture = BuildProgram(kTextureCount);
     GLint largestTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
     if (largestTexture < kPageSize) m_problem = Format("textures of {} pixels are not supported", kPageSize);
@@ -158,26 +180,34 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     glDeleteTextures(kTextureCount, m_textures.data());
     glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
-    glDeleteProgram(m_program);
+    glDeleteProgram(m_anyTexture.id);
+    glDeleteProgram(m_oneTexture.id);
 }
 
-void Renderer::BuildProgram() {
-    m_program = glCreateProgram();
-    AttachShader(m_program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(m_program, GL_FRAGMENT_SHADER, kFragmentShader);
-    for (GLuint i = 0; i < kAttributes.size(); ++i) glBindAttribLocation(m_program, i, kAttributes[i].name);
-    glLinkProgram(m_program);
+Renderer::Program Renderer::BuildProgram(int samplers) {
+    const GLuint id = glCreateProgram();
+    AttachShader(id, GL_VERTEX_SHADER, kVertexShader);
+    AttachShader(id, GL_FRAGMENT_SHADER, Format("#define SAMPLERS {}{}", samplers, kFragmentShader).c_str());
+    for (GLuint i = 0; i < kAttributes.size(); ++i) glBindAttribLocation(id, i, kAttributes[i].name);
+    glLinkProgram(id);
 
     GLint linked = GL_FALSE;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {
         m_problem = "the shaders do not compile";
-        return;
+        return {id};
     }
+    const Program program{id, glGetUniformLocation(id, "pixelSize"), glGetUniformLocation(id, "textures")};
     constexpr std::array<GLint, kTextureCount> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
-    glUseProgram(m_program);
-    glUniform1iv(glGetUniformLocation(m_program, "textures"), kTextureCount, kUnits.data());
-    m_pixelSizeUniform = glGetUniformLocation(m_program, "pixelSize");
+    glUseProgram(id);
+    glUniform1iv(program.texturesUniform, samplers, kUnits.data());
+    return program;
+}
+
+void Renderer::Use(const Program& program, const DrawList& list) {
+    glUseProgram(program.id);
+    glUniform2f(program.pixelSizeUniform, 2 / static_cast<float>(list.screenWidth),
+                -2 / static_cast<float>(list.screenHeight));
 }
 
 void Renderer::SetPage(int index, std::span<const std::uint8_t> pixels, int width, int height) {
@@ -208,8 +238,7 @@ void Renderer::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size_bytes()), list.quads.data(), GL_STREAM_DRAW);
 
     glViewport(0, 0, list.screenWidth, list.screenHeight);
-    glUniform2f(m_pixelSizeUniform, 2 / static_cast<float>(list.screenWidth),
-                -2 / static_cast<float>(list.screenHeight));
+    Use(m_anyTexture, list);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -220,7 +249,7 @@ void Renderer::Draw(const DrawList& list) {
     GLint depth = 0;
     for (const Batch& batch : list.batches) {
         if (batch.kind == Batch::Kind::Draw) {
-            DrawQuads(batch.first, batch.count);
+            m_drawCalls == 0 ? DrawAroundBackdrop(list, batch) : DrawQuads(batch.first, batch.count);
             continue;
         }
         const bool push = batch.kind == Batch::Kind::PushMask;
@@ -229,6 +258,23 @@ void Renderer::Draw(const DrawList& list) {
         depth += push ? 1 : -1;
         SetStencil(depth, GL_KEEP);
     }
+}
+
+// Where there is no GPU, every pixel pays for all the samplers of its shader. Most pixels of a frame are the
+// backdrop's, so it is worth two more draw calls.
+void Renderer::DrawAroundBackdrop(const DrawList& list, const Batch& batch) {
+    const std::span<const Quad> backdrop =
+        FindBackdrop(list.quads.subspan(batch.first, batch.count), list.picture.width * list.picture.height / 2);
+    if (backdrop.empty()) return DrawQuads(batch.first, batch.count);
+
+    const auto first = static_cast<size_t>(backdrop.data() - list.quads.data());
+    const size_t end = first + backdrop.size();
+    DrawQuads(batch.first, first - batch.first);
+    Use(m_oneTexture, list);
+    glUniform1i(m_oneTexture.texturesUniform, TextureOf(backdrop.front()));
+    DrawQuads(first, backdrop.size());
+    Use(m_anyTexture, list);
+    DrawQuads(end, batch.first + batch.count - end);
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) {

@@ -34,13 +34,21 @@ public:
     int DrawCalls() const { return m_drawCalls; }
 
 private:
-    void BuildProgram();
+    struct Program {
+        unsigned id = 0;
+        int pixelSizeUniform = 0;
+        int texturesUniform = 0;
+    };
+
+    Program BuildProgram(int samplers);
+    static void Use(const Program& program, const DrawList& list);
     void Upload(int texture, LiveTexture* live);
+    void DrawAroundBackdrop(const DrawList& list, const Batch& batch);
     void DrawQuads(size_t first, size_t count);
 
     std::string m_problem;
-    unsigned m_program = 0;
-    int m_pixelSizeUniform = 0;
+    Program m_anyTexture;
+    Program m_oneTexture;                 // the same shader with a single sampler, for the backdrop
     std::array<unsigned, 2> m_buffers{};  // vertices and indices
     std::array<unsigned, kTextureCount> m_textures{};
     std::array<int, kFirstPageTexture> m_liveSizes{};  // 0 until the first upload

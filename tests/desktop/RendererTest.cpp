@@ -72,9 +72,13 @@ TEST_F(Rendering, DrawsMoreQuadsThanItsIndicesReach) {
 TEST_F(Rendering, KeepsToThePictureAndDrawsNothingForAPageThatIsNotThere) {
     const Color border = PixelAt(0, 0);
     m_picture = {0, 0, kSize, 4};
-    AddColumns(0, kSize, kRed);
-    Add({0, 0, kSize, kSize}, {{256, 256, 256, 256}, {0, 255, 0}, kTextureCount - 1});
+    const Ink absent{{256, 256, 256, 256}, {0, 255, 0}, kTextureCount - 1};
+    AddColumns(0, 1, kBlue);
+    Add({0, 0, kSize, kSize}, absent);
+    AddColumns(1, kSize, kRed);
+    Add({0, 0, kSize, kSize}, absent);
     EndBatch();
+    EXPECT_EQ(PixelAt(0, 3), kBlue);
     EXPECT_EQ(PixelAt(8, 3), kRed);
     EXPECT_EQ(PixelAt(8, 4), border);
 }
