@@ -42,6 +42,7 @@ public:
     bool PointerPresent() const { return m_pointerPresent; }
     // The system's pointer.
     void ShowPointer(bool show);
+    bool PointerShown() const { return m_pointerShown; }
     // The object that is told of keys.
     void SetFocus(DisplayObject* focus);
     // The innermost container that a click at that point would reach: the stage itself at the least.

@@ -58,7 +58,8 @@ void TextField::FindLetters(GlyphAtlas& atlas, float pixels) {
     for (const TextLayout::Glyph& glyph : m_layout.Glyphs()) {
         if (glyph.character <= ' ') continue;
         const double right = glyph.x + glyph.font->Advance(glyph.character) * m_layout.Size();
-        if (m_style.overflow == TextStyle::Overflow::Cut && right > m_box.Right() + 0.5) continue;
+        const bool outside = right > m_box.Right() + 0.5 || glyph.y < m_box.y || glyph.y > m_box.Bottom();
+        if (outside && m_style.overflow == TextStyle::Overflow::Cut) continue;
         const SpriteArt& face = atlas.Find(*glyph.font, glyph.character, pixels, 0);
         m_letters.push_back(
             {&glyph, &face, outline > 0 ? &atlas.Find(*glyph.font, glyph.character, pixels, outline) : &face});

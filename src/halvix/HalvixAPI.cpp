@@ -4,11 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "display/Stage.h"
 #include "display/TextField.h"
 #include "halvix/network/HalvixServerBridge.h"
+#include "halvix/shared/HalvixScoreboard.h"
 #include "halvix/shared/ReplyValues.h"
 #include "halvix/utils/Logger.h"
-#include "platform/Format.h"
+#include "halvix/utils/ScoreFormat.h"
 
 namespace marrowick::halvix {
 namespace {
@@ -96,6 +98,15 @@ HalvixScores ReadBoard(int status, const XmlElement& root, const XmlElement& que
 
 OptionSet DefaultOptions() {
     return {{HalvixFormatOptions::SCORE_FORMAT, std::string(HalvixFormatOptions::FORMAT_NUMBER)}};
+}
+
+// The record keeps the options, so that a cached board is drawn with them again.
+HalvixScores BoardToShow(HalvixScores* scores, std::optional<OptionSet> options) {
+    HalvixScores empty(1, &blankXML);
+    HalvixScores& board = scores ? *scores : empty;
+    if (options) board.format_options = std::move(options);
+    if (!board.format_options) board.format_options = DefaultOptions();
+    return board;
 }
 
 }  // namespace
@@ -241,9 +252,31 @@ void HalvixAPI::unlockOpportunity(int id, std::string_view password, double coin
     RequestRecord(UNLOCK_OPPORTUNITY, std::move(pairs), std::move(callback));
 }
 
-void HalvixAPI::drawScoreboard(HalvixScores* scores, std::optional<OptionSet> format_options, std::function<void()>) {
+void HalvixAPI::drawScoreboard(HalvixScores* scores, std::optional<OptionSet> format_options,
+                               std::function<void()> removed_callback) {
     RequireInitialized();
-    if (scores && format_options) scores->format_options = std::move(format_options);
+    const HalvixScores board = BoardToShow(scores, std::move(format_options));
+    if (scoreboard.Value() && scoreboard->OnStage()) removeScoreboard();
+    scoreboard = std::make_shared<HalvixScoreboard>(board, formatEntry, std::move(removed_callback));
+    stage->AddChild(scoreboard.Value());
+}
+
+void HalvixAPI::addBoardToScoreboard(HalvixScores* scores, std::optional<OptionSet> format_options) {
+    RequireInitialized();
+    const HalvixScores board = BoardToShow(scores, std::move(format_options));
+    if (scoreboard.Value()) scoreboard->addBoard(board);
+}
+
+void HalvixAPI::removeScoreboard() {
+    RequireInitialized();
+    // A pointer of our own, since the removed-callback may draw the next overlay.
+    if (const std::shared_ptr<HalvixScoreboard> overlay = scoreboard) overlay->exit();
+}
+
+void HalvixAPI::formatEntry(HalvixScoreboardEntry& entry, const OptionSet& format_options) {
+    RequireInitialized();
+    entry.scoreText(FormatScore(entry.scoreText(), format_options));
+    SelectMetaItems(entry.meta_data, format_options);
 }
 
 }  // namespace marrowick::halvix

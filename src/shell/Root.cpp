@@ -44,7 +44,7 @@ private:
 
     void FollowPointer() {
         m_cursor.MoveTo(Game::sm_stage->PointerPosition());
-        m_cursor.SetVisible(Game::sm_stage->PointerPresent());
+        m_cursor.SetVisible(Game::sm_stage->PointerPresent() && !Game::sm_stage->PointerShown());
     }
 
     void StartGame() {
