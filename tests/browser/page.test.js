@@ -72,14 +72,21 @@ describe('the page', () => {
 
   it('says in a sentence what it lacks', async (t) => {
     const without = (file) => serveSite(t, ({ url }, response) => url.includes(file) && response.writeHead(404).end());
+    // The parser reports this by an exception, which only a correct build catches.
+    const misspelt = readFileSync(path.join(SITE, 'clips.xml'), 'utf8').replace('</clip>', '</clop>');
+    const damaged = await serveSite(t, ({ url }, response) => url.includes('clips.xml') && response.end(misspelt));
     const cases = [
       [/needs WebGL/, { prepare: () => (HTMLCanvasElement.prototype.getContext = () => null) }],
       [/needs WebAssembly/, { prepare: () => delete window.WebAssembly }],
       [/could not be loaded/, { address: await without('main.js') }],
-      [/could not be loaded/, { address: await without('clips.xml') }],
+      [/could not be loaded/, { address: damaged }],
       [/could not be loaded/, { address: await without('page1.webp') }],
     ];
-    for (const [sentence, options] of cases) assert.match(await (await open(t, options)).sentence(), sentence);
+    for (const [sentence, options] of cases) {
+      const game = await open(t, options);
+      assert.match(await game.sentence(), sentence);
+      await game.page.close();
+    }
   });
 
   it('draws the same picture after its WebGL context was lost', async (t) => {

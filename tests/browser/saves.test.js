@@ -52,8 +52,9 @@ describe('a save', () => {
       await game.loaded();
       await game.setHidden(true);
       await game.start();
-      assert.equal((await game.stores())[CITY], text);
+      assert.equal(await game.page.evaluate((store) => localStorage[store], CITY), text);
       assert.equal(game.log.filter((line) => line.includes('could not be written')).length, 1);
+      await game.page.close();
     }
   });
 
