@@ -20,6 +20,7 @@ constexpr int kMostFramesUndrawn = 3;
 constexpr auto kShortestFrame = 2ms;  // the game's clock must have moved between two ticks
 // A signal may go to a driver's thread, and then it does not wake this one.
 constexpr auto kLongestSleep = 250ms;
+constexpr size_t kLoadingScreenPage = 0;
 constexpr double kLargestShareOfDesktop = 0.92;
 
 std::atomic<bool> askedToEnd = false;
@@ -37,12 +38,13 @@ DesktopGame::DesktopGame(const DeviceOptions& options)
 
 void DesktopGame::Run() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { askedToEnd = true; });
-    m_pages.Deliver(m_window.Painter(), 1);
+    m_pages.Deliver(m_window.Painter(), kLoadingScreenPage);
     ShowWindow();
 
     m_frameDue = Now();
     while (!m_closed && !askedToEnd) {
         if (m_active) RunFrame();
+        m_pages.DeliverReady(m_window.Painter());
         HandleEventsUntil(m_active ? std::max(m_frameDue, Now() + kShortestFrame) : Now() + kLongestSleep);
     }
     m_app.Save();
@@ -111,7 +113,6 @@ void DesktopGame::FitToWindow() {
 }
 
 void DesktopGame::RunFrame() {
-    m_pages.Deliver(m_window.Painter(), 0);
     m_mixer.ReportEndings();
     m_app.Tick();
 

@@ -12,14 +12,16 @@ PageLoader::PageLoader(const AssetFolder& assets, const Library& library) {
     }
 }
 
-void PageLoader::Deliver(Renderer& renderer, size_t needed) {
+void PageLoader::Deliver(Renderer& renderer, size_t index) {
+    const Image image = m_pages.at(index).image.get();
+    renderer.SetPage(static_cast<int>(index), image.pixels, image.width, image.height);
+    m_deliveredPixels += m_pages[index].pixels;
+}
+
+void PageLoader::DeliverReady(Renderer& renderer) {
     for (size_t i = 0; i < m_pages.size(); ++i) {
-        Page& page = m_pages[i];
-        if (!page.image.valid()) continue;
-        if (i >= needed && page.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        const Image image = page.image.get();
-        renderer.SetPage(static_cast<int>(i), image.pixels, image.width, image.height);
-        m_deliveredPixels += page.pixels;
+        const std::future<Image>& image = m_pages[i].image;
+        if (image.valid() && image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Deliver(renderer, i);
     }
 }
 

@@ -15,9 +15,10 @@ public:
     // Starts at once, so that the work overlaps with opening the window.
     PageLoader(const AssetFolder& assets, const Library& library);
 
-    // Uploads the pages that have been decoded meanwhile, having waited for the first `needed` of them.
-    void Deliver(Renderer& renderer, size_t needed);
-    void DeliverAll(Renderer& renderer) { Deliver(renderer, m_pages.size()); }
+    // Waits for the page, and uploads it.
+    void Deliver(Renderer& renderer, size_t index);
+    // Uploads the pages that have been decoded meanwhile.
+    void DeliverReady(Renderer& renderer);
 
     // Of the pages' pixels: exactly 1 when the renderer has them all.
     double LoadedFraction() const { return m_deliveredPixels / m_totalPixels; }

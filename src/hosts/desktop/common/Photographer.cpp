@@ -16,7 +16,7 @@ Photographer::Photographer(const AssetFolder& assets, const Library& library) : 
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(static_cast<GLsizei>(m_renderbuffers.size()), m_renderbuffers.data());
-    m_pages.DeliverAll(m_window.Painter());
+    for (size_t page = 0; page < library.Pages().size(); ++page) m_pages.Deliver(m_window.Painter(), page);
 }
 
 SdlSurface Photographer::Take(const DrawList& list) {
