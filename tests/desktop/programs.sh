@@ -6,7 +6,7 @@
 source "$(dirname "$0")/common.sh"
 
 # Clouds, flags and water are never at the same point of their motion in two runs.
-readonly TOLERANCE=0.05
+readonly TOLERANCE=0.03
 readonly LOADING_TOLERANCE=0.12
 
 # looks_like PICTURE [TOLERANCE]: whether the window does, by the root mean square of their difference.
