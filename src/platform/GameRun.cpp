@@ -47,12 +47,13 @@ void GameRun::After(std::int64_t milliseconds, std::function<void()> callback) {
 void GameRun::DeliverCallbacks() {
     const std::int64_t now = host.clock.Milliseconds();
     const auto later = std::find_if(m_timers.begin(), m_timers.end(), [now](const Timer& t) { return t.due > now; });
-    const std::vector<Timer> due(std::make_move_iterator(m_timers.begin()), std::make_move_iterator(later));
+    m_due.assign(std::make_move_iterator(m_timers.begin()), std::make_move_iterator(later));
     m_timers.erase(m_timers.begin(), later);
-    for (const Timer& timer : due) {
+    for (const Timer& timer : m_due) {
         timer.callback();
         Settle();
     }
+    m_due.clear();
 }
 
 void GameRun::Settle() {

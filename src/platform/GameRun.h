@@ -72,6 +72,7 @@ private:
 
     std::uint64_t m_randomState;
     std::vector<Timer> m_timers;
+    std::vector<Timer> m_due;  // those being delivered
     std::vector<std::shared_ptr<void>> m_kept;
     std::vector<std::shared_ptr<void>> m_singletons;
     std::vector<std::function<void()>> m_restorers;
