@@ -1,4 +1,5 @@
 // What stands about in the world without taking part in the battle.
+#include "display/Clip.h"
 #include "display/Stage.h"
 #include "model/Utils.h"
 #include "platform/GameRun.h"

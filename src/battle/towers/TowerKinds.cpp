@@ -29,7 +29,7 @@ std::string KillLine(const Tower& tower) { return KillLine(Model::Instance().Get
 std::string RangeLine(const Tower& tower) { return Format("Range: {}m", ToInt(Hundredths(tower.GetRange()))); }
 
 // Comes round once in a period. What a frame brings beyond the period is dropped.
-class Pulse {
+class Beat {
 public:
     bool Due(double dt, double period) {
         m_timer += dt;
@@ -112,7 +112,7 @@ private:
     EnemyTarget m_enemyTarget;
     size_t m_nextArcherIndex = 0;
     size_t m_randomDirectionIndex = 0;
-    Pulse m_lookAround;
+    Beat m_lookAround;
     double m_randomDirectionDuration = 1;
 };
 
@@ -209,7 +209,7 @@ private:
                "\n\n+1 coin multiplier while away.";
     }
 
-    Pulse m_harvest;
+    Beat m_harvest;
 };
 
 // Hinders and hurts every living enemy in range at once, in a rhythm that no buff changes.
@@ -232,7 +232,7 @@ protected:
     }
 
 private:
-    Pulse m_pulse;
+    Beat m_pulse;
 };
 
 class TowerSlow : public AreaTower {
