@@ -1,0 +1,42 @@
+#include "ui/hud/TowerPanelIcon.h"
+
+#include "battle/Level.h"
+#include "display/TextField.h"
+#include "model/Model.h"
+#include "model/SavedTowerData.h"
+#include "platform/Format.h"
+
+namespace marrowick {
+namespace {
+
+const Behaviour<TowerPanelIcon> kTowerPanelIcon("TowerPanelIcon");
+
+}  // namespace
+
+TowerPanelIcon::TowerPanelIcon(const Blueprint& blueprint) : Clip(blueprint) {
+    On(Pointer::Click, [this] { mouseClick(); });
+}
+
+void TowerPanelIcon::Init(std::string_view label, const TowerData& data) {
+    GotoAndStop(label);
+    m_towerAction = TOWERACTION_UPGRADE;
+    m_towerData = &data;
+    Child<TextField>("txtCost").SetText(Format("{}", data.cost));
+}
+
+void TowerPanelIcon::InitAction(std::string_view action) {
+    if (action != "SELL") return;
+    m_towerAction = TOWERACTION_SELL;
+    GotoAndStop("sell");
+}
+
+void TowerPanelIcon::mouseClick() {
+    Level::mouseHandled = true;
+    if (!m_level->GetSelectedTower()) return;
+    if (m_towerAction == TOWERACTION_SELL) m_level->SellSelectedTower();
+    if (m_towerAction == TOWERACTION_UPGRADE && Model::Instance().Buy(m_towerData->cost)) {
+        m_level->ReplaceSelectedWithTower(*m_towerData);
+    }
+}
+
+}  // namespace marrowick
