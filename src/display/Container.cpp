@@ -141,7 +141,7 @@ DisplayObject* Container::HitContents(Vector2 point) {
         const bool catches = child.m_mouseEnabled || child.m_mouseChildren;
         if (!catches || !child.m_visible || child.m_isMask || !child.InFrame()) continue;
         DisplayObject* hit = child.HitContents(child.LocalMatrix().Unapply(point));
-        if (!hit) continue;
+        if (!hit || (m_admitted && !hit->IsInside(*m_admitted))) continue;
         // Sprites, shapes and texts are never targets: they are what their container catches the pointer with.
         if (hit->m_isContainer && m_mouseChildren) return hit;
         if (m_mouseEnabled) return this;

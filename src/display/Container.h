@@ -52,6 +52,10 @@ public:
     // Cuts the contents, and what they catch, to a shape that stands anywhere on the stage and is no longer drawn.
     void SetMask(Shape& mask);
 
+    // Until AdmitAll, the pointer goes through everything in here but that descendant; through all of it, given null.
+    void AdmitOnly(const DisplayObject* descendant) { m_admitted = descendant; }
+    void AdmitAll() { m_admitted.reset(); }
+
 protected:
     std::optional<Rect> LocalBounds() const override;
     void DrawContents(Painter& painter, const DrawState& state) override;
@@ -75,6 +79,7 @@ private:
 
     ChildList m_children;
     Ref<DisplayObject> m_mask;
+    std::optional<const DisplayObject*> m_admitted;  // only ever compared
 };
 
 }  // namespace marrowick

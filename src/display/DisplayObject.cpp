@@ -13,6 +13,10 @@ void DisplayObject::RemoveFromParent() {
     if (m_parent) m_parent->RemoveChild(*this);
 }
 
+bool DisplayObject::IsInside(const DisplayObject* object) const {
+    return this == object || (m_parent && m_parent->IsInside(object));
+}
+
 void DisplayObject::Place(const ChildDefinition& placement) {
     m_name = placement.name;
     m_position = placement.position;

@@ -46,6 +46,8 @@ public:
     Container* Parent() const { return m_parent; }
     bool OnStage() const { return m_onStage; }
     void RemoveFromParent();
+    // Whether that is this object or one of its ancestors.
+    bool IsInside(const DisplayObject* object) const;
 
     // The nearest ancestor of that class, or null.
     template <class T>
