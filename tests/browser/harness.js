@@ -41,7 +41,10 @@ export async function serveSite(t, intercept = () => false) {
     if (!intercept(request, response)) serveFile(SITE, request, response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  t.after(() => server.close().closeAllConnections());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   return `http://127.0.0.1:${server.address().port}/`;
 }
 
