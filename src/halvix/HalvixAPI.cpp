@@ -270,6 +270,7 @@ void HalvixAPI::addBoardToScoreboard(HalvixScores* scores, std::optional<OptionS
 void HalvixAPI::removeScoreboard() {
     RequireInitialized();
     // A pointer of our own, since the removed-callback may draw the next overlay.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     if (const std::shared_ptr<HalvixScoreboard> overlay = scoreboard) overlay->exit();
 }
 

@@ -88,5 +88,9 @@ export async function startPortal({ site, port = 0, key = PLACEHOLDER_KEY, playe
     }
   });
   await new Promise((resolve, reject) => server.once('error', reject).listen(port, '127.0.0.1', resolve));
-  return Object.assign(portal, { port: server.address().port, close: () => server.close().closeAllConnections() });
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return Object.assign(portal, { port: server.address().port, close });
 }
