@@ -15,10 +15,12 @@ TEST(Hud, HugsThePhonesEdgesAndSlidesWhollyOutOfSight) {
 
         Battle::Field().ShowUI(false);
         game.Frames(12);
-        EXPECT_LE(game.Get("ui_left/slide").StageBounds().Right(), -band);
-        EXPECT_GE(game.Get("ui_topright/slide").StageBounds().x, 1024 + band);
-        EXPECT_LE(game.Get("ui_upper/slide").StageBounds().Bottom(), 0);
-        EXPECT_GE(game.Get("ui_lower/slide").StageBounds().y, 768);
+        const auto boundsOf = [](std::string_view group) { return Battle::Field().Child(group).StageBounds(); };
+        ASSERT_GT(boundsOf("ui_left").width, 0) << "still sliding, and so still drawn";
+        EXPECT_LE(boundsOf("ui_left").Right(), -band);
+        EXPECT_GE(boundsOf("ui_topright").x, 1024 + band);
+        EXPECT_LE(boundsOf("ui_upper").Bottom(), 0);
+        EXPECT_GE(boundsOf("ui_lower").y, 768);
     }
 }
 

@@ -84,6 +84,7 @@ TEST(TowerPanelIcon, BuysAndSellsWithoutAQuestion) {
     EXPECT_EQ(Saved().GetTowerForIndex(25), "TowerArcher");
     EXPECT_EQ(game.Coins(), 0);
     icon.InitAction("SELL");
+    game.Click("towerClick25");
     game.Click(icon.Position());
     EXPECT_TRUE(Battle::TowerAt(25).IsEmptyTower());
 }

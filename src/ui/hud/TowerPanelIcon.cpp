@@ -1,9 +1,8 @@
 #include "ui/hud/TowerPanelIcon.h"
 
 #include "battle/Level.h"
-#include "display/TextField.h"
+#include "battle/towers/Tower.h"
 #include "model/Model.h"
-#include "model/SavedTowerData.h"
 #include "platform/Format.h"
 
 namespace marrowick {
@@ -32,7 +31,8 @@ void TowerPanelIcon::InitAction(std::string_view action) {
 
 void TowerPanelIcon::mouseClick() {
     Level::mouseHandled = true;
-    if (!m_level->GetSelectedTower()) return;
+    const Tower* selected = m_level->GetSelectedTower();
+    if (!selected || selected->GetTowerIndex() < 0) return;
     if (m_towerAction == TOWERACTION_SELL) m_level->SellSelectedTower();
     if (m_towerAction == TOWERACTION_UPGRADE && Model::Instance().Buy(m_towerData->cost)) {
         m_level->ReplaceSelectedWithTower(*m_towerData);
