@@ -134,7 +134,6 @@ void Level::PauseGame(bool paused) {
 void Level::PlayCinematic(std::string_view script, std::string_view key) {
     // A tower that is loaded with a badge asks before there is a player. It will ask again with its next badge.
     if (IsInCinematic() || !m_cinematicManager) return;
-    LockManager::Instance().SetOwner(*this);
     if (m_cinematicManager->PlayCinematic(script, key)) SetState(LEVEL_CINEMATIC);
 }
 

@@ -74,7 +74,10 @@ void Level::PlayLevelScripts(int index) {
     Model& model = Model::Instance();
     const int type = m_currentLevelData->levelType;
     const std::string_view tutorial = Utils::IsMobile() ? "cinematic_intro_mobile" : "cinematic_intro";
-    if (index == 0 && !model.HasCinematicPlayed(tutorial)) {
+    // A city that was founded in the other edition has used up the plots and the coins that the tutorial needs.
+    const bool founded = model.GetPalaceTowerLevel() > 1 &&
+                         (model.HasCinematicPlayed("cinematic_intro") || model.HasCinematicPlayed("cinematic_intro_mobile"));
+    if (index == 0 && !founded && !model.HasCinematicPlayed(tutorial)) {
         PlayCinematic(tutorial);
     } else if (type == LevelData::LEVELTYPE_RAID) {
         PlayCinematicOnce("cinematic_raid");

@@ -149,6 +149,22 @@ TEST(Adverts, BothPopUpsBlockTheWholeOfAWideScreenFromTheirFirstFrame) {
     }
 }
 
+TEST(Adverts, TheWorldIsNeitherPannedNorZoomedUnderAPopUp) {
+    Driver game(SavedCity().Mobile());
+    const DisplayObject& world = game.Get("world");
+    for (const bool popUp : {true, false}) {
+        if (popUp) Controller().PlayHelperAd({});
+        game.Wait(1);
+        const Vector2 position = world.Position();
+        game.Drag({700, 150}, {300, 150});
+        EXPECT_EQ(world.Position() == position, popUp);
+        const double scale = world.ScaleX();
+        game.Pinch(0.8, {512, 300});
+        EXPECT_EQ(world.ScaleX() == scale, popUp);
+        if (popUp) game.Click("genericMessage/btnOk");
+    }
+}
+
 TEST(GameEvents, ReachAnalyticsOnTheMobileEdition) {
     Phone phone;
     EXPECT_THAT(phone.TakeEvents(), Contains("GameStarted").Times(1));

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "battle/Level.h"
+#include "cinematics/CinematicManager.h"
+#include "cinematics/LockManager.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "model/Model.h"
@@ -65,6 +68,8 @@ void Describe(const Container& parent, std::string& list) {
     }
 }
 
+const Level* Battle() { return State::m_game ? dynamic_cast<Level*>(&State::m_game->GetCurrentState()) : nullptr; }
+
 }  // namespace
 
 DisplayObject* Find(std::string_view name) {
@@ -74,18 +79,22 @@ DisplayObject* Find(std::string_view name) {
 
 bool Reachable(std::string_view name) {
     const DisplayObject* object = Find(name);
-    const DisplayObject* hit = object ? &Stage::Current().ObjectAt(object->StageBounds().Centre()) : nullptr;
-    while (hit && hit != object) hit = hit->Parent();
-    return hit != nullptr;
+    return object && Stage::Current().ObjectAt(object->StageBounds().Centre()).IsInside(object);
 }
 
 std::string Screen() { return State::m_game ? State::m_game->GetCurrentState().ClipName() : "LoadingScreen"; }
 
-std::string BattleState() { return Screen() == "Level" ? "play" : ""; }
+std::string BattleState() {
+    constexpr const char* kNames[] = {"pause", "play", "cinematic"};
+    return Battle() ? kNames[Battle()->GetCurrentState()] : "";
+}
 
-std::string Script() { return ""; }
+std::string Script() { return Battle() ? Battle()->GetCinematicManager().ActiveCinematic() : ""; }
 
-std::optional<Vector2> Focus() { return std::nullopt; }
+std::optional<Vector2> Focus() {
+    const DisplayObject* target = LockManager::Instance().GetTarget();
+    return target ? std::optional(target->StageBounds().Centre()) : std::nullopt;
+}
 
 std::string StateJson() {
     const Model& model = Model::Instance();
