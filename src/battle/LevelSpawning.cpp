@@ -75,8 +75,8 @@ void Level::PlayLevelScripts(int index) {
     const int type = m_currentLevelData->levelType;
     const std::string_view tutorial = Utils::IsMobile() ? "cinematic_intro_mobile" : "cinematic_intro";
     // A city that was founded in the other edition has used up the plots and the coins that the tutorial needs.
-    const bool founded = model.GetPalaceTowerLevel() > 1 &&
-                         (model.HasCinematicPlayed("cinematic_intro") || model.HasCinematicPlayed("cinematic_intro_mobile"));
+    const bool founded = model.GetPalaceTowerLevel() > 1 && (model.HasCinematicPlayed("cinematic_intro") ||
+                                                             model.HasCinematicPlayed("cinematic_intro_mobile"));
     if (index == 0 && !founded && !model.HasCinematicPlayed(tutorial)) {
         PlayCinematic(tutorial);
     } else if (type == LevelData::LEVELTYPE_RAID) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Assets, LackNoSpriteLabelClassOrGlyph) {
     for (const std::string& problem : Driver::Assets().Problems()) {
-        if (problem.find("there is no class") == std::string::npos) ADD_FAILURE() << problem;
+        ADD_FAILURE() << problem;
     }
 }
 

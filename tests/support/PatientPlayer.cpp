@@ -5,8 +5,11 @@ namespace {
 
 // What closes a notice, a question or a window, in the order in which they can lie over each other.
 constexpr const char* kWaysOut[] = {
-    "btnCloseAdvert", "btnCloseLeaderboard", "exitButton", "genericMessage/btnOk", "message/btnCancel", "btnGotIt",
-    "btnClaim",       "btnContinue",         "btnClose",
+    "btnCloseAdvert",    "btnCloseLeaderboard",
+    "exitButton",        "genericMessage/btnOk",
+    "message/btnCancel", "btnGotIt",
+    "btnClaim",          "btnContinue",
+    "btnNoThanks",       "btnClose",
 };
 
 constexpr Vector2 kOpenGround{512, 470};
