@@ -2,9 +2,13 @@
 
 #include <iostream>
 
+#include "battle/Level.h"
 #include "hosts/desktop/common/Photographer.h"
+#include "hosts/headless/devices/SavedCity.h"
 #include "hosts/headless/driver/Driver.h"
+#include "model/Model.h"
 #include "platform/Format.h"
+#include "shell/Game.h"
 
 namespace marrowick {
 
@@ -21,8 +25,8 @@ constexpr Edition kEditions[] = {{"web", false, 1024, 768}, {"mobile", true, 166
 
 struct Scene {
     std::string_view name;
-    void (*play)(Driver& game);  // from the loading screen
-    Driver::Setup setup;         // the save that it starts from
+    std::function<void(Driver&)> play;  // from the loading screen
+    Driver::Setup setup;                // the save that it starts from
 };
 
 void PressPlay(Driver& game) { game.Click(game.host.device.mobile ? "btnMobilePlay" : "btnPlay"); }
@@ -32,6 +36,45 @@ void WatchNextScreen(Driver& game, double seconds) {
     const std::string screen = game.Screen();
     if (!game.WaitUntil([&] { return game.Screen() != screen; })) throw Driver::Error(screen + " does not end");
     game.Wait(seconds);
+}
+
+// Towers of every kind and tier, a few plots still free, and enemies tough enough to be seen among them.
+SavedCity Town(int level = 283) {
+    constexpr const char* kKinds[] = {"TowerArcher", "TowerCannon", "TowerGold",
+                                      "TowerSlow",   "TowerArcher", "TowerAura"};
+    SavedCity city;
+    for (int slot = 0; slot < Model::towersMax; ++slot) {
+        if (slot % 7 != 5)
+            city.Tower(kKinds[slot % std::size(kKinds)], slot, std::array{30, 245, 120, 230, 80}[slot % 5]);
+    }
+    return city.Level(level).Palace(180).General(0).Coins(3.2e30);
+}
+
+Level& Battle() { return static_cast<Level&>(State::m_game->GetCurrentState()); }
+
+// Lets the battle fill up, and then clicks these, one after the other.
+std::function<void(Driver&)> After(std::vector<const char*> clicks) {
+    return [clicks = std::move(clicks)](Driver& game) {
+        game.Start();
+        game.Wait(31);
+        for (const char* name : clicks) {
+            game.Click(name);
+            game.Wait(1);
+        }
+    };
+}
+
+std::function<void(Driver&)> Opening(std::string_view wrapper) {
+    return [wrapper](Driver& game) {
+        After({})(game);
+        Battle().OpenWindow(wrapper);
+        game.Wait(1.5);
+    };
+}
+
+void AwaitLine(Driver& game) {
+    game.Start();
+    if (!game.WaitUntil([&] { return game.Visible("next"); })) throw Driver::Error("nobody speaks");
 }
 
 std::vector<Scene> Scenes() {
@@ -48,11 +91,50 @@ std::vector<Scene> Scenes() {
              WatchNextScreen(game, 0);
              WatchNextScreen(game, 2.5);
          }},
-        {"first-battle",
+        {"tutorial", AwaitLine},
+        {"tutorial-arrow",
          [](Driver& game) {
              game.Start();
-             game.Wait(3);
+             while (!game.Focus()) game.Click(Game::kStageCentre);
+             game.Wait(0.8);
          }},
+        {"boss-speaks", AwaitLine, Town(284).Unplayed("cinematic_boss_intro")},
+        {"time-away", AwaitLine, Town(40).AwayFor(30'000)},
+        {"battle", After({}), Town()},
+        {"build-panel", After({"towerClick12"}), Town().Palace(30).Coins(5000)},
+        {"tower-panel", After({"towerClick13"}), Town()},
+        {"sell-question", After({"towerClick13", "btnSell"}), Town()},
+        {"spells", After({"btnSpells", "spell1", "spell1", "spell2", "spell2"}), Town()},
+        {"menu", After({"btnMenu"}), Town()},
+        {"burst", After({"btnPremium"}), Town()},
+        {"burst-result",
+         [](Driver& game) {
+             After({"btnPremium"})(game);
+             game.Wait(40);
+             Battle().BurstModeComplete();
+             game.Wait(4);
+         },
+         Town(230)},
+        {"burst-cooldown", Opening("BurstCooldownWindowAnimation"), Town()},
+        {"unlock", After({"panelPalace/btnUpgrade"}), Town().Palace(24)},
+        {"daily-reward", Opening("DailyRewardWindowAnimation"), Town(499).Global("dailyReward", "2")},
+        {"store", Opening("IAPWindowAnimation"), Town()},
+        {"free-coins", Opening("FreeCoinsWindowAnimation"), Town().Slot("orvaneTwitterClaimed", "true")},
+        {"rate", Opening("RateGameWindowAnimation"), Town()},
+        {"generals", Opening("GeneralsWindowAnimation"), Town()},
+        {"settings", Opening("SettingsWindowAnimation"), Town()},
+        {"credits", Opening("InfoWindowAnimation"), Town()},
+        {"leaderboard", Opening("LeaderboardsWindowAnimation"), Town()},
+        {"achievements", After({"btnMenu", "btnAchievements", "achievement9"}),
+         Town().Global("counts", R"({"0":245,"1":120,"2":230,"5":180,"6":9000,"13":283})")},
+        {"help", Opening("HelpWindowAnimation"), Town()},
+        {"about-waves", Opening("InstructionsLevelWindowAnimation"), Town()},
+        {"about-farm-mode", Opening("InstructionsFarmWindowAnimation"), Town()},
+        {"about-burst-mode", Opening("InstructionsBurstWindowAnimation"), Town()},
+        {"about-zoom", Opening("InstructionsPinchWindowAnimation"), Town()},
+        {"about-spells", Opening("InstructionsSpellsWindowAnimation"), Town()},
+        {"about-badges", Opening("InstructionsBadgesWindowAnimation"), Town()},
+        {"about-the-golden-tree", Opening("InstructionsSpecialWindowAnimation"), Town()},
     };
 }
 
@@ -66,7 +148,7 @@ void WriteScenes(Photographer& photographer, const std::filesystem::path& output
                 host.device.mobile = edition.mobile;
                 if (scene.setup) scene.setup(host);
             };
-            Driver game(setup, {.width = edition.width, .height = edition.height, .start = false});
+            Driver game(setup, {.width = edition.width, .height = edition.height, .start = false, .sandbox = true});
             scene.play(game);
             const std::string file = output / Format("{}-{}.png", scene.name, edition.name);
             SavePng(*photographer.Take(game.GetApp().Draw()), file);
