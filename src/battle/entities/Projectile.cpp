@@ -52,12 +52,7 @@ private:
             if (enemy->IsWithin(kBlastRadius, Position())) Strike(*enemy);
         }
         sm_level->StartRumble(0.1, 2);
-        if (Entity* explosion = sm_cannonExplosionFactory->Spawn()) {
-            explosion->MoveTo(Position());
-            explosion->SetScale(Utils::RandomRange(0.8, 1));
-            explosion->SetInteractive(false);
-            explosion->GotoAndPlay("explosion");
-        }
+        ShowExplosion(Position());
         PlayHitSFX();
     }
 
@@ -81,6 +76,15 @@ const Behaviour<ProjectileBomb> kBomb("ProjectileBomb");
 const Behaviour<CannonExplosion> kExplosion("CannonExplosion");
 
 }  // namespace
+
+void ShowExplosion(Vector2 at) {
+    Entity* explosion = Entity::sm_cannonExplosionFactory->Spawn();
+    if (!explosion) return;
+    explosion->MoveTo(at);
+    explosion->SetScale(Utils::RandomRange(0.8, 1));
+    explosion->SetInteractive(false);
+    explosion->GotoAndPlay("explosion");
+}
 
 Projectile::Projectile(const Blueprint& blueprint, const Ballistics& ballistics)
     : Entity(blueprint), m_ballistics(ballistics) {

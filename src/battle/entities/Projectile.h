@@ -50,4 +50,7 @@ private:
     double m_removeTimer = 0;
 };
 
+// A bomb's blast at a point of the world, if the pool has one. It does no harm by itself.
+void ShowExplosion(Vector2 at);
+
 }  // namespace marrowick
