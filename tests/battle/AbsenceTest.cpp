@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "battle/Battle.h"
+#include "support/Battle.h"
 
 namespace marrowick {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "battle/Battle.h"
 #include "model/CountsManager.h"
+#include "support/Battle.h"
 
 namespace marrowick {
 namespace {

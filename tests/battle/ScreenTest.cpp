@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "battle/Battle.h"
 #include "battle/entities/Coin.h"
+#include "support/Battle.h"
 #include "ui/kit/WindowAnimation.h"
 
 namespace marrowick {

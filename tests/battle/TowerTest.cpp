@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "battle/Battle.h"
 #include "model/CountsManager.h"
 #include "model/SavedSpellData.h"
+#include "support/Battle.h"
 
 namespace marrowick {
 namespace {

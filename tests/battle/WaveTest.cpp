@@ -1,4 +1,4 @@
-#include "battle/Battle.h"
+#include "support/Battle.h"
 
 namespace marrowick {
 namespace {

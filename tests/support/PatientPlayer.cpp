@@ -45,7 +45,7 @@ void PatientPlayer::Step() {
         Click(*target);
         return BringIntoView(*target);
     }
-    if (m_game.Visible("conversationPanelAnimation/panel")) return Click(m_game.Locate("txtDialogue"));
+    if (m_game.Visible("txtDialogue")) return Click(m_game.Locate("txtDialogue"));
     m_game.Frames(1);
 }
 

@@ -126,7 +126,9 @@ std::vector<Scene> Scenes() {
         {"credits", Opening("InfoWindowAnimation"), Town()},
         {"leaderboard", Opening("LeaderboardsWindowAnimation"), Town()},
         {"achievements", After({"btnMenu", "btnAchievements", "achievement9"}),
-         Town().Global("counts", R"({"0":245,"1":120,"2":230,"5":180,"6":9000,"13":283})")},
+         Town().Global(
+             "achievements",
+             R"({"achievement0":75,"achievement1":200,"achievement2":75,"achievement4":75,"achievement9":120})")},
         {"help", Opening("HelpWindowAnimation"), Town()},
         {"about-waves", Opening("InstructionsLevelWindowAnimation"), Town()},
         {"about-farm-mode", Opening("InstructionsFarmWindowAnimation"), Town()},
