@@ -1,6 +1,6 @@
-#include "battle/Battle.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
+#include "support/Battle.h"
 
 namespace marrowick {
 namespace {

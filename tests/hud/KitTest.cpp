@@ -1,4 +1,4 @@
-#include "battle/Battle.h"
+#include "support/Battle.h"
 #include "ui/kit/GameCheckbox.h"
 #include "ui/kit/Messages.h"
 

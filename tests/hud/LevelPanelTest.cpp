@@ -1,5 +1,5 @@
-#include "battle/Battle.h"
 #include "model/CountsManager.h"
+#include "support/Battle.h"
 #include "ui/hud/LevelPanel.h"
 
 namespace marrowick {

@@ -1,5 +1,5 @@
-#include "battle/Battle.h"
 #include "model/GeneralManager.h"
+#include "support/Battle.h"
 #include "ui/hud/TowerPanel.h"
 #include "ui/hud/TowerPanelIcon.h"
 
