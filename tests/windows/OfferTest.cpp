@@ -91,6 +91,19 @@ TEST(Adverts, EveryOfferPaysAfterItsVideoOrTheNoticeThatThereIsNone) {
     }
 }
 
+TEST(Adverts, PayForGoodEvenWhenAScriptHasStartedBeneathThem) {
+    Battle game(SavedCity().Mobile().Level(4));
+    Saved().ToggleBossCinematics();
+    Press(game, {"btnPremium"});
+    Saved().EarnCoin(70);
+    Press(game, {"btnCloseBurst", "message/btnOk", "btnDouble", "genericMessage/btnOk"});
+    ASSERT_THAT(game.Script(), testing::StartsWith("cinematic_boss_"));
+    const double doubled = game.Coins();
+    game.Kill();
+    game.Launch();
+    EXPECT_GE(game.Coins(), doubled);
+}
+
 TEST(Store, SellsEachPackForGood) {
     for (const auto& [pack, coins] : {std::pair{1, 10'000}, {2, 150'000}, {3, 500'000}}) {
         Battle game(SavedCity().Mobile().Level(1).Coins(0), {.sandbox = true});

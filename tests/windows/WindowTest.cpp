@@ -189,6 +189,17 @@ TEST(Rewards, ArePaidOnceHoweverFastThePresses) {
     }
 }
 
+TEST(Rewards, OfTheDayOutlastAnAppClosedDuringTheReportThatFollows) {
+    Battle game(SavedCity().Mobile().AwayFor(1000).Global("dailyReward", "-1").Global("dailyRewardTimestamp", "null"));
+    game.Click("btnClaim");
+    const double claimed = game.Coins();
+    game.Wait(2);
+    ASSERT_EQ(game.Script(), "cinematic_absence");
+    game.Quit();
+    game.Launch();
+    EXPECT_GE(game.Coins(), claimed);
+}
+
 TEST(Unlocks, AnnounceThemselvesAndADoubledRewardLeavesTheTableAsItWas) {
     Battle game(SavedCity().Mobile().Palace(24));
     Saved().UpgradePalaceTower();

@@ -38,6 +38,7 @@ private:
         Reward reward = RewardOf(m_currentReward);
         if (doubled) reward.Double();
         Model::Instance().EarnDailyReward(reward);
+        Model::Instance().Save();  // the day already counts as taken, and nothing is saved during the report
         Battle().HandleDailyRewardClose();
         Close();
     }

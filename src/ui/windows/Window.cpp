@@ -55,7 +55,7 @@ void PayForAdvert(double coins, Action paid) {
     TesselController::Instance().PlayHelperAd([coins, paid = std::move(paid)](bool watched) {
         if (!watched) return;
         Model::Instance().EarnCoin(coins);
-        Model::Instance().Save();
+        Model::Instance().Save(true);
         Perform(paid);
     });
 }

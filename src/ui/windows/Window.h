@@ -31,7 +31,7 @@ protected:
     }
 };
 
-// Plays an advert, and then pays and saves, whether or not any window is still there.
+// Plays an advert, and then pays and saves, even if its window has gone or a script has started.
 void PayForAdvert(double coins, Action paid = {});
 
 }  // namespace marrowick
