@@ -103,6 +103,8 @@ std::vector<Scene> Scenes() {
         {"battle", After({}), Town()},
         {"build-panel", After({"towerClick12"}), Town().Palace(30).Coins(5000)},
         {"tower-panel", After({"towerClick13"}), Town()},
+        {"last-upgrade", After({"towerClick13", "btnUpgrade"}), Town(498).Cannon(13, 498).Coins(1e60)},
+        {"top-level", After({"towerClick13", "icon2"}), Town(498).Aura(13, 500).Coins(1e60)},
         {"sell-question", After({"towerClick13", "btnSell"}), Town()},
         {"spells", After({"btnSpells", "spell1", "spell1", "spell2", "spell2"}), Town()},
         {"menu", After({"btnMenu"}), Town()},
@@ -115,7 +117,12 @@ std::vector<Scene> Scenes() {
              game.Wait(4);
          },
          Town(230)},
-        {"burst-cooldown", Opening("BurstCooldownWindowAnimation"), Town()},
+        {"burst-cooldown",
+         [](Driver& game) {
+             Model::Instance().UseBurstStamina();
+             Opening("BurstCooldownWindowAnimation")(game);
+         },
+         Town()},
         {"unlock", After({"panelPalace/btnUpgrade"}), Town().Palace(24)},
         {"daily-reward", Opening("DailyRewardWindowAnimation"), Town(499).Global("dailyReward", "2")},
         {"store", Opening("IAPWindowAnimation"), Town()},
@@ -123,6 +130,7 @@ std::vector<Scene> Scenes() {
         {"rate", Opening("RateGameWindowAnimation"), Town()},
         {"generals", Opening("GeneralsWindowAnimation"), Town()},
         {"settings", Opening("SettingsWindowAnimation"), Town()},
+        {"reset-question", After({"btnMenu", "btnSettings", "btnResetSave"}), Town()},
         {"credits", Opening("InfoWindowAnimation"), Town()},
         {"leaderboard", Opening("LeaderboardsWindowAnimation"), Town()},
         {"achievements", After({"btnMenu", "btnAchievements", "achievement9"}),

@@ -63,7 +63,9 @@ public:
             });
         }
         OnPressOpen("btnMobile", settings::STORE_PAGE);
-        if (Utils::IsMobile()) Withdraw(Child("btnMobile"));
+        if (!Utils::IsMobile()) return;
+        Withdraw(Child("btnMobile"));
+        Child("links").SetX((Child("btnMobile").X() - Child("btnSponsor").X()) / 2);  // centres the five that are left
     }
 
 private:
@@ -84,6 +86,10 @@ class HelpWindow : public Window {
 public:
     explicit HelpWindow(const Blueprint& blueprint) : Window(blueprint) {
         while (Clip* page = FindChild(Format("page{}", m_pages.size()))) m_pages.push_back(page);
+        OnPress("btnClose", [this] {
+            Level::mouseHandled = true;
+            Close();
+        });
         ShowCurrentPage();
     }
 
