@@ -74,9 +74,9 @@ void Level::PlayLevelScripts(int index) {
     Model& model = Model::Instance();
     const int type = m_currentLevelData->levelType;
     const std::string_view tutorial = Utils::IsMobile() ? "cinematic_intro_mobile" : "cinematic_intro";
-    // A city that was founded in the other edition has used up the plots and the coins that the tutorial needs.
-    const bool founded = model.GetPalaceTowerLevel() > 1 && (model.HasCinematicPlayed("cinematic_intro") ||
-                                                             model.HasCinematicPlayed("cinematic_intro_mobile"));
+    // A city that has been built in, as in the other edition, has used up the plots and the coins that the tutorial
+    // needs, and would wait in it for ever.
+    const bool founded = model.GetPalaceTowerLevel() > 1 || model.GetNumberOfTowerType("TowerEmpty") < Model::towersMax;
     if (index == 0 && !founded && !model.HasCinematicPlayed(tutorial)) {
         PlayCinematic(tutorial);
     } else if (type == LevelData::LEVELTYPE_RAID) {

@@ -60,9 +60,13 @@ TEST(Tutorial, LetsOnlyTheControlUnderTheArrowAnswer) {
     EXPECT_EQ(Battle::Field().GetSelectedTower(), &Battle::TowerAt(0));
 }
 
-TEST(Tutorial, IsNotRepeatedInACityFromTheOtherEdition) {
-    Driver game(SavedCity().Archer(0).Palace(2).Coins(0).Unplayed("cinematic_intro_mobile").Mobile());
-    EXPECT_EQ(game.BattleState(), "play");
+TEST(Tutorial, IsNotRepeatedInACityFromTheOtherEditionOrOneWhoseListOfScriptsIsDamaged) {
+    for (const SavedCity& city :
+         {SavedCity().Archer(0).Palace(2).Coins(0).Unplayed("cinematic_intro_mobile").Mobile(),
+          SavedCity().Palace(30).Slot("cinematics", "7"), SavedCity().Farm(0).Slot("cinematics", "7")}) {
+        Driver game(city);
+        EXPECT_EQ(game.BattleState(), "play");
+    }
 }
 
 // Wins the level at once, which starts the lesson of the first win.
