@@ -139,6 +139,7 @@ void TesselController::Complete(int kind, bool granted) {
 void TesselController::ShowGenericMessage() {
     ShowMessage(Stage::Current(), "We were unable to find an Ad, but you still keep your reward!").ButtonPressed =
         [this] { Answer(); };
+    Game::ExpectNoAdvertFocus();
 }
 
 void TesselController::ShowContinueMessage() {

@@ -22,6 +22,8 @@ public:
     static void Pause(bool paused) { sm_pause = paused; }
     // Stops the frame loop for an advert or one of its notices. The focus that an advert takes is not an absence.
     static void PlayingAd(bool playing);
+    // For a notice that has no video behind it: whoever leaves the app under it is really away.
+    static void ExpectNoAdvertFocus() { waitingOnMaximise = false; }
     static bool IsPlayingAd() { return adPlaying; }
 
     // Starts the frame loop.

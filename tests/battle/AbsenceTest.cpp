@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "services/TesselController.h"
 #include "support/Battle.h"
 
 namespace marrowick {
@@ -76,6 +77,16 @@ TEST(TimeAway, InTheBackgroundIsReportedInPlayAndPaidSilentlyUnderAWindowOrAScri
         EXPECT_EQ(game.BattleState(), "pause");
         EXPECT_LT((walker.Position() - before).Length(), 2);
     }
+}
+
+TEST(TimeAway, IsPaidUnderTheNoticeThatThereIsNoAdvert) {
+    Battle game(SavedCity().Mobile().Coins(0));
+    TesselController::Instance().PlayHelperAd([](bool) {});
+    game.Away(600);
+    game.Wait(0.5);
+    game.Click("genericMessage/btnOk");
+    EXPECT_NEAR(game.Coins(), 600, 0.1);
+    EXPECT_EQ(game.BattleState(), "play");
 }
 
 }  // namespace
