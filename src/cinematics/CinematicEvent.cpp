@@ -199,7 +199,7 @@ constexpr std::pair<std::string_view, std::unique_ptr<CinematicEvent> (*)()> kEv
 
 }  // namespace
 
-std::unique_ptr<CinematicEvent> CinematicEvent::OfType(std::string_view type) {
+std::unique_ptr<CinematicEvent> CinematicEvent::CreateCinematicEvent(std::string_view type) {
     for (const auto& [name, make] : kEventTypes) {
         if (name == type) return make();
     }

@@ -16,7 +16,7 @@ struct XmlElement;
 class CinematicEvent : public Interface {
 public:
     // The event of that type, such as "CEVENT_WAIT". An unknown type opens a conversation.
-    static std::unique_ptr<CinematicEvent> OfType(std::string_view type);
+    static std::unique_ptr<CinematicEvent> CreateCinematicEvent(std::string_view type);
 
     // A missing attribute reads as an empty text, or as 0.
     virtual void Initialise(const XmlElement& /*element*/) {}

@@ -30,7 +30,7 @@ bool CinematicManager::PlayCinematic(std::string_view text, std::string_view key
     m_events.clear();
     for (const XmlElement& element : script->children) {
         const std::string* type = element.Attribute("type");
-        m_events.emplace_back(CinematicEvent::OfType(type ? *type : ""))->Initialise(element);
+        m_events.emplace_back(CinematicEvent::CreateCinematicEvent(type ? *type : ""))->Initialise(element);
     }
     m_currentEvent = 0;
     m_events.front()->Setup();

@@ -23,9 +23,11 @@ const Behaviour<Coin> kCoin("Coin");
 }  // namespace
 
 Coin::Coin(const Blueprint& blueprint) : Entity(blueprint) {
-    m_coin.On(Pointer::Enter, [this] {
-        if (m_state == COIN_BOUNCING || m_state == COIN_WAITING) StartCollecting();
-    });
+    m_coin.On(Pointer::Enter, [this] { mouseOverEvent(); });
+}
+
+void Coin::mouseOverEvent() {
+    if (m_state == COIN_BOUNCING || m_state == COIN_WAITING) StartCollecting();
 }
 
 void Coin::Drop(Vector2 at, double value) {

@@ -20,6 +20,7 @@ public:
 private:
     enum State { COIN_BOUNCING, COIN_WAITING, COIN_COLLECTING, COIN_COLLECTED };
 
+    void mouseOverEvent();
     void Bounce(double dt);
     void Wait(double dt);
     void StartCollecting();

@@ -20,7 +20,7 @@ public:
 
 private:
     void PostInit() override {
-        SoundManager::Instance().PlaySFX(SoundManager::AUDIO_ARROW_FLY);
+        PlayShootSFX();
         SetRotation(0);
         m_lastPosition = Position();
     }
@@ -30,6 +30,7 @@ private:
         SetRotation(Utils::AngleForDirection(move.x, move.y) * Utils::RAD_TO_DEG);
     }
 
+    void PlayShootSFX() override { SoundManager::Instance().PlaySFX(SoundManager::AUDIO_ARROW_FLY); }
     void PlayHitSFX() override { SoundManager::Instance().PlaySFX(SoundManager::AUDIO_ARROW_HIT); }
 
     Vector2 m_lastPosition;
@@ -43,7 +44,7 @@ public:
     }
 
 private:
-    void PostInit() override { SoundManager::Instance().PlaySFX(SoundManager::AUDIO_CANON_SHOT); }
+    void PostInit() override { PlayShootSFX(); }
 
     void PostUpdate(double dt) override { SetRotation(Rotation() + m_randomRotationSpeed * dt * Utils::RAD_TO_DEG); }
 
@@ -56,6 +57,7 @@ private:
         PlayHitSFX();
     }
 
+    void PlayShootSFX() override { SoundManager::Instance().PlaySFX(SoundManager::AUDIO_CANON_SHOT); }
     void PlayHitSFX() override { SoundManager::Instance().PlaySFX(SoundManager::AUDIO_CANON_EXPLOSION); }
 
     double m_randomRotationSpeed = Utils::RandomRange(20, 60);  // radians a second

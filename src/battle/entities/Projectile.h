@@ -27,6 +27,7 @@ protected:
     // After each move.
     virtual void PostUpdate(double dt) = 0;
     virtual void HitTarget();
+    virtual void PlayShootSFX() = 0;
     virtual void PlayHitSFX() = 0;
 
     // A kill is credited to the slot that fired, whatever stands there by now.
