@@ -23,7 +23,7 @@ public:
         OfferDoubleOnMobile("btnContinue");
         OnPress("btnContinue", [this] { Leave(); });
         OnPress("btnDouble", [this] {
-            PayForAdvert(m_coins);
+            if (Utils::IsMobile()) PayForAdvert(m_coins);
             Leave();
         });
 
@@ -68,8 +68,11 @@ private:
     }
 
     void Update(double /*t*/) override {
-        ShowBold("time_left", Utils::FormatTimeFromSeconds(Model::Instance().GetBurstModeTimeleft()));
+        const int left = Model::Instance().GetBurstModeTimeleft();
+        if (std::exchange(m_secondsShown, left) != left) ShowBold("time_left", Utils::FormatTimeFromSeconds(left));
     }
+
+    int m_secondsShown = -1;
 };
 
 const Behaviour<BurstCompleteWindow> kResult("BurstCompleteWindow");

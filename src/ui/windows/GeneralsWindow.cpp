@@ -56,8 +56,8 @@ public:
 
 private:
     void SetupGenerals() {
-        for (int i = 0; i < std::ssize(m_generals); ++i)
-            m_generals[i]->SetSelected(i == Model::Instance().GetSelectedGeneral());
+        const int selected = Model::Instance().GetSelectedGeneral();
+        for (int i = 0; i < std::ssize(m_generals); ++i) m_generals[i]->SetSelected(i == selected);
     }
 
     std::vector<TigersBackground*> m_generals;

@@ -64,8 +64,9 @@ public:
         }
         OnPressOpen("btnMobile", settings::STORE_PAGE);
         if (!Utils::IsMobile()) return;
+        // The others move over to stay centred.
         Withdraw(Child("btnMobile"));
-        Child("links").SetX((Child("btnMobile").X() - Child("btnSponsor").X()) / 2);  // centres the five that are left
+        Child("links").SetX((Child("btnMobile").X() - Child("btnSponsor").X()) / 2);
     }
 
 private:
@@ -86,17 +87,26 @@ class HelpWindow : public Window {
 public:
     explicit HelpWindow(const Blueprint& blueprint) : Window(blueprint) {
         while (Clip* page = FindChild(Format("page{}", m_pages.size()))) m_pages.push_back(page);
-        OnPress("btnClose", [this] {
-            Level::mouseHandled = true;
-            Close();
-        });
+        Wire("btnClose", &HelpWindow::Close);
         ShowCurrentPage();
     }
 
 private:
-    void Turn(int pages) {
-        Level::mouseHandled = true;
-        m_currentPage += pages;
+    // Reading the help leaves the selected tower selected.
+    GameButton& Wire(std::string_view button, void (HelpWindow::*operation)()) {
+        return OnPress(button, [this, operation] {
+            Level::mouseHandled = true;
+            (this->*operation)();
+        });
+    }
+
+    void NextPage() {
+        ++m_currentPage;
+        ShowCurrentPage();
+    }
+
+    void PrevPage() {
+        --m_currentPage;
         ShowCurrentPage();
     }
 
@@ -112,8 +122,8 @@ private:
 
     std::vector<Clip*> m_pages;
     int m_currentPage = 0;
-    GameButton& m_btnPrev = OnPress("btnPrev", [this] { Turn(-1); });
-    GameButton& m_btnNext = OnPress("btnNext", [this] { Turn(1); });
+    GameButton& m_btnPrev = Wire("btnPrev", &HelpWindow::PrevPage);
+    GameButton& m_btnNext = Wire("btnNext", &HelpWindow::NextPage);
 };
 
 // Away from the sponsor's portal there is no leaderboard, only the way to it.

@@ -14,35 +14,38 @@ class DailyRewardWindow : public Window {
 public:
     explicit DailyRewardWindow(const Blueprint& blueprint) : Window(blueprint) {
         for (int day = 0; day < Model::maxDailyReward; ++day) {
+            const Reward& reward = m_rewardData.emplace_back(Model::Instance().ScaledToLevel(kLadder[day]));
             Clip& card = Child(Format("rewards/reward{}", day));
             card.GotoAndPlay(day == m_currentReward ? "selected" : "unselected");
             card.SetAlpha(day == m_currentReward ? 1 : 0.5);
-            card.Child<TextField>("txtValue").SetText(Utils::StringFormatNumber(RewardOf(day).m_coins));
+            card.Child<TextField>("txtValue").SetText(Utils::StringFormatNumber(reward.m_coins));
             card.Child<TextField>("txtDay").SetText(Format("DAY {}", day + 1));
         }
         OfferDoubleOnMobile("btnClaim");
-        OnPress("btnClaim", [this] { Claim(false); });
+        OnPress("btnClaim", [this] { Claim(); });
         OnPress("btnDouble", [this] {
-            TesselController::Instance().PlayHelperAd(Guarded([this](bool watched) { Claim(watched); }));
+            TesselController::Instance().PlayHelperAd(
+                Guarded([this](bool watched) { AdvertisementCallback(watched); }));
         });
     }
 
 private:
-    static Reward RewardOf(int day) {
-        constexpr std::array<double, Model::maxDailyReward> kLadder{500, 1000, 2500, 5000, 10000};
-        return Reward(Model::Instance().ScaledToLevel(kLadder[day]));
+    static constexpr std::array<double, Model::maxDailyReward> kLadder{500, 1000, 2500, 5000, 10'000};
+
+    void AdvertisementCallback(bool watched) {
+        if (watched) m_rewardData[m_currentReward].Double();
+        Claim();
     }
 
-    void Claim(bool doubled) {
+    void Claim() {
         if (std::exchange(m_claimed, true)) return;
-        Reward reward = RewardOf(m_currentReward);
-        if (doubled) reward.Double();
-        Model::Instance().EarnDailyReward(reward);
+        Model::Instance().EarnDailyReward(m_rewardData[m_currentReward]);
         Model::Instance().Save();  // the day already counts as taken, and nothing is saved during the report
         Battle().HandleDailyRewardClose();
         Close();
     }
 
+    std::vector<Reward> m_rewardData;  // by day
     const int m_currentReward = std::max(Model::Instance().GetDailyReward(), 0);
     bool m_claimed = false;
 };
@@ -62,6 +65,7 @@ public:
         });
         OnPress("btnDouble", [this, &unlock] {
             Close();
+            // A copy, since the table's record serves the next game too.
             Reward doubled = unlock.reward;
             doubled.Double();
             PayForAdvert(doubled.m_coins);
@@ -96,6 +100,7 @@ public:
 private:
     void Show(const Clip& shown) {
         for (Clip* mark : {&m_facebook, &m_twitter, &m_thanks}) mark->SetVisible(mark == &shown);
+        Child("amount").SetVisible(&shown != &m_thanks);
     }
 
     Clip& m_facebook = Child("facebook");
