@@ -1,175 +1,216 @@
-#include <cmath>
-
-#include "platform/Format.h"
-#include "support/Battle.h"
-#include "support/PatientPlayer.h"
+// Every offer of an advert and every purchase, played from the button to the reward.
+#include "windows/Windows.h"
 
 namespace marrowick {
 namespace {
 
 using testing::Contains;
 
-// Clicks each control as soon as it can be reached.
-void Press(Driver& game, std::initializer_list<const char*> controls) {
-    for (const char* control : controls) {
-        ASSERT_TRUE(game.WaitUntil([&] { return game.Reachable(control); }, 5)) << control;
-        game.Wait(0.5);
-        game.Click(control);
-    }
-}
+constexpr int kLevel = 10;
+
+SavedCity Town() { return SavedCity().Mobile().Level(kLevel).Coins(0); }
+
+// The videos are loaded and the store is up.
+struct Phone : Battle {
+    Phone(const SavedCity& city, bool services) : Battle(city, {.sandbox = services}) { Wait(2); }
+};
 
 struct Offer {
     const char* name;
     SavedCity city;
-    void (*accept)(Battle& game);
-    double coins = 0;
-    bool (*rewarded)() = nullptr;
+    std::function<void(Battle&)> accept;
+    double coins;                         // that the player has afterwards
+    bool saved;                           // at once
+    std::function<void(Battle&)> then{};  // what else to see, and to close
 };
 
 const Offer kOffers[] = {
-    {"wave helper", SavedCity().Level(2),
+    {"WaveHelper", Town().Level(2),
      [](Battle& game) {
          game.LetThrough(game.Spawn());
-         Press(game, {"message/btnOk"});
+         game.Click("message/btnOk");
      },
-     0, [] { return Battle::Field().GetEnemiesDefeated() == 1; }},
-    {"extra coins", SavedCity().Level(4),
+     0, false, [](Battle& game) { EXPECT_EQ(game.Text("txtRequired"), "1/30"); }},
+    {"ExtraCoins", Town().Level(4),
      [](Battle& game) {
          for (int kill = 0; kill < 30; ++kill) Battle::Field().EnemyDefeated(4);
-         Press(game, {"message/btnOk"});
+         game.Click("message/btnOk");
      },
-     200 * std::pow(1.275, 4)},
-    {"daily", SavedCity().Global("dailyReward", "-1").Global("dailyRewardTimestamp", "null"),
-     [](Battle& game) { Press(game, {"btnDouble"}); }, 1000},
-    {"unlock", SavedCity().Palace(24),
+     AtLevel(200, 4), true},
+    {"Daily", OnDay(3, Town()), [](Battle& game) { game.Click("btnDouble"); }, AtLevel(2 * 2500, kLevel), true},
+    {"Unlock", Town().Palace(19),
      [](Battle& game) {
-         Saved().UpgradePalaceTower();
-         Press(game, {"btnDouble"});
+         RaisePalace(game);
+         game.Click("btnDouble");
      },
-     10000},
-    {"burst double", SavedCity(),
+     2 * 5000, true},
+    {"BurstDouble", Town(),
      [](Battle& game) {
-         Press(game, {"btnPremium"});
-         Saved().EarnCoin(70);
-         Press(game, {"btnCloseBurst", "message/btnOk", "btnDouble"});
+         FinishBurst(game, 5, 700);
+         game.Click("btnDouble");
      },
-     140},
-    {"burst cooldown", SavedCity(),
+     2 * 700, true, [](Battle&) { EXPECT_FALSE(Saved().IsBurstActive()); }},
+    {"BurstCooldown", Town(),
      [](Battle& game) {
-         Saved().UseBurstStamina();
-         Press(game, {"btnPremium", "btnReward"});
+         OpenBurstCooldown(game);
+         game.Click("btnReward");
      },
-     0, [] { return Saved().CanBurst(); }},
-    {"video pack", SavedCity(),
+     0, false, [](Battle&) { EXPECT_TRUE(Saved().CanBurst()); }},
+    {"VideoPack", Town(),
      [](Battle& game) {
-         Press(game, {"currencyPanel", "iap0"});
+         Press(game, "currencyPanel");
+         game.Click("iap0");
      },
-     500, [] { return Saved().GetFreeCoinsTimeLeft() > 250; }},
-    {"golden tree", SavedCity().Global("specialBuffWatched", R"({"$date":1})").Unplayed("golden_tree"),
+     AtLevel(500, kLevel), true, [](Battle& game) { Press(game, "btnClose"); }},
+    {"GoldenTree", Town().Global("specialBuffWatched", R"({"$date":1})").Unplayed("golden_tree"),
      [](Battle& game) {
          game.Pinch(0.5, Game::kStageCentre);
-         Press(game, {"specialBuff"});
+         game.Click("specialBuff");
      },
-     200, [] { return Saved().HasCinematicPlayed("golden_tree"); }},
+     AtLevel(200, kLevel), false,
+     [](Battle& game) {
+         Press(game, "btnGotIt");
+         game.Wait(7);  // the coins bounce before they count
+     }},
 };
 
-TEST(Adverts, EveryOfferPaysAfterItsVideoOrTheNoticeThatThereIsNone) {
-    for (Offer offer : kOffers) {
-        for (const bool sandbox : {true, false}) {
-            SCOPED_TRACE(std::string(offer.name) + (sandbox ? " with the sandbox" : ""));
-            Battle game(offer.city.Mobile(), {.sandbox = sandbox});
-            const double before = game.Coins();
-            offer.accept(game);
-            game.Wait(1);
-            EXPECT_EQ(sandbox ? game.sandbox.adverts.IsPlaying() : game.Reachable("genericMessage/btnOk"), true);
-            game.Wait(3);
-            ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
-            game.Wait(7);
-            EXPECT_NEAR(game.Coins() - before, offer.coins, 1e-6);
-            EXPECT_TRUE(!offer.rewarded || offer.rewarded());
+class AdvertOffers : public testing::TestWithParam<Offer> {};
+
+TEST_P(AdvertOffers, PayOnceHoweverTheVideoEndsAndAlsoWithoutOne) {
+    using Ending = SandboxAdverts::Ending;
+    const Offer& offer = GetParam();
+    const std::optional<Ending> endings[] = {Ending::Granted, Ending::Dismissed, Ending::Failed, std::nullopt};
+    for (const std::optional<Ending>& ending : endings) {
+        SCOPED_TRACE(ending ? Format("ending {}", static_cast<int>(*ending)) : "no advert service");
+        Phone game(offer.city, ending.has_value());
+        offer.accept(game);
+        const double before = game.Coins();
+        game.Wait(1);
+        EXPECT_EQ(game.sandbox.adverts.IsPlaying(), ending.has_value());
+        EXPECT_EQ(game.Coins(), before);
+
+        if (ending) game.sandbox.adverts.End(*ending);
+        game.Wait(kOpening);
+        if (game.Visible("genericMessage")) Press(game, "genericMessage/btnOk");
+        if (offer.then) offer.then(game);
+        EXPECT_THAT(game.Coins(), About(offer.coins));
+        if (offer.saved) {
+            EXPECT_THAT(CoinsOnDisk(game), About(offer.coins));
         }
+        ExpectInPlay(game);
     }
 }
+
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
+
+INSTANTIATE_TEST_SUITE_P(, AdvertOffers, testing::ValuesIn(kOffers), testing::PrintToStringParamName());
 
 TEST(Adverts, PayForGoodEvenWhenAScriptHasStartedBeneathThem) {
-    Battle game(SavedCity().Mobile().Level(4));
+    Battle game(Town().Level(4));
     Saved().ToggleBossCinematics();
-    Press(game, {"btnPremium"});
-    Saved().EarnCoin(70);
-    Press(game, {"btnCloseBurst", "message/btnOk", "btnDouble", "genericMessage/btnOk"});
+    FinishBurst(game, 0, 70);
+    Press(game, "btnDouble");
+    game.Click("genericMessage/btnOk");
     ASSERT_THAT(game.Script(), testing::StartsWith("cinematic_boss_"));
-    const double doubled = game.Coins();
-    game.Kill();
-    game.Launch();
-    EXPECT_GE(game.Coins(), doubled);
+    EXPECT_EQ(CoinsOnDisk(game), 140);
 }
 
-TEST(Store, SellsEachPackForGood) {
-    for (const auto& [pack, coins] : {std::pair{1, 10'000}, {2, 150'000}, {3, 500'000}}) {
-        Battle game(SavedCity().Mobile().Level(1).Coins(0), {.sandbox = true});
-        const double before = game.Coins();
-        Press(game, {"currencyPanel", Format("iap{}", pack).c_str()});
-        ASSERT_TRUE(game.WaitUntil([&] { return game.BattleState() == "play"; }, 5));
-        EXPECT_THAT(game.Coins() - before, About(coins * 1.275));
-        EXPECT_THAT(game.sandbox.games.events, Contains(Format("BoughtIAPPack{}", pack)));
-        game.Kill();
-        game.Launch();
-        EXPECT_GE(game.Coins(), coins * 1.275);
+struct Pack {
+    const char* button;
+    const char* price;
+    double coins;
+    const char* event;
+};
+
+constexpr Pack kPacks[] = {{"iap1", "$0.99", 10'000, "BoughtIAPPack1"},
+                           {"iap2", "$4.99", 150'000, "BoughtIAPPack2"},
+                           {"iap3", "$9.99", 500'000, "BoughtIAPPack3"}};
+
+TEST(Store, SellsEachPackAfterAFailedAttemptAndPaysItOnce) {
+    for (const Pack& pack : kPacks) {
+        SCOPED_TRACE(pack.button);
+        Phone game(Town(), true);
+        Press(game, "currencyPanel");
+        EXPECT_EQ(game.Text(Format("{}/price_text", pack.button)), pack.price);
+        game.sandbox.store.purchaseFails = true;
+        Press(game, pack.button);
+        EXPECT_EQ(game.Coins(), 0);
+
+        game.sandbox.store.purchaseFails = false;
+        Hammer(game, pack.button);
+        EXPECT_THAT(CoinsOnDisk(game), About(AtLevel(pack.coins, kLevel)));
+        EXPECT_EQ(game.sandbox.store.charges, 1);
+        EXPECT_THAT(game.sandbox.store.owned, testing::IsEmpty());
+        EXPECT_THAT(game.sandbox.games.events, Contains(pack.event).Times(1));
+        ExpectInPlay(game);
     }
 }
 
-TEST(Store, PaysThePackThatWasBoughtEvenAfterAnotherPressAndTheWindowsEnd) {
-    Battle game(SavedCity().Mobile(), {.sandbox = true});
-    Press(game, {"currencyPanel"});
-    game.Wait(0.6);
-    const double before = game.Coins();
-    // No time passes, so the store does not answer.
-    for (const char* control : {"iap1", "iap3", "btnClose"}) {
-        const Vector2 pixel = Stage::Current().ToScreen(game.Locate(control));
-        game.GetApp().PressPointer(pixel);
-        game.GetApp().ReleasePointer(pixel);
-    }
-    for (int frame = 0; frame < 20; ++frame) Stage::Current().AdvanceFrame();
-    game.GetApp().RemovePointer();
-    ASSERT_FALSE(game.Visible("iap1"));
-    game.Wait(3);
-    EXPECT_EQ(game.Coins() - before, 10'000);
+TEST(Store, SellsNothingOnADeviceWithoutOne) {
+    Phone game(Town(), false);
+    Press(game, "currencyPanel");
+    EXPECT_EQ(game.Text("iap2/price_text"), "NULL");
+    for (const Pack& pack : kPacks) Press(game, pack.button);
+    Press(game, "btnClose");
+    EXPECT_EQ(game.Coins(), 0);
+    ExpectInPlay(game);
+}
+
+TEST(Store, PaysASlowPurchaseAsQuotedAfterItsWindowHasGoneAndSellsNothingElseMeanwhile) {
+    Phone game(Town(), true);
+    game.sandbox.store.holdsPurchases = true;
+    Press(game, "currencyPanel");
+    Press(game, "iap1");
+    Press(game, "iap3");
+    Press(game, "btnClose");
+    Press(game, "levelIcon0");
+    ASSERT_NE(Saved().GetCurrentLevel(), kLevel);
+    Press(game, "currencyPanel");
+    Press(game, "iap2");
+    Press(game, "btnClose");
+    Battle::Calm();  // saving is blocked
+    EXPECT_EQ(game.Coins(), 0);
+
+    game.sandbox.store.ReleasePurchases();
+    game.Wait(0.5);
+    EXPECT_THAT(CoinsOnDisk(game), About(AtLevel(10'000, kLevel)));
     EXPECT_EQ(game.sandbox.store.charges, 1);
+    EXPECT_THAT(game.sandbox.store.owned, testing::IsEmpty());
 }
 
-TEST(Store, StaysOpenAndPaysNothingWhenAPurchaseFailsOrThereIsNoStore) {
-    for (const bool sandbox : {true, false}) {
-        Battle game(SavedCity().Mobile(), {.sandbox = sandbox});
-        if (sandbox) game.sandbox.store.purchaseFails = true;
-        const double before = game.Coins();
-        Press(game, {"currencyPanel", "iap2"});
-        game.Wait(3);
-        EXPECT_EQ(game.Coins(), before);
-        EXPECT_EQ(game.Text("iap2/price_text") == "NULL", !sandbox);
-    }
+TEST(Store, TheVideoPackRestsForFiveMinutesAlsoOverARestart) {
+    Phone game(Town(), true);
+    Press(game, "currencyPanel");
+    game.Click("iap0");
+    game.Wait(4);
+    EXPECT_THAT(game.sandbox.games.events, Contains("FreeGemsForVideo").Times(1));
+
+    game.Restart(170);
+    Battle::Field().OpenWindow("IAPWindowAnimation");
+    game.Wait(kOpening);
+    const int left = Saved().GetFreeCoinsTimeLeft();
+    ASSERT_THAT(left, testing::AllOf(testing::Gt(70), testing::Lt(120)));
+    EXPECT_EQ(game.Text("cooldown"), Format("1:{}", left - 60));
+    Press(game, "iap0");
+    EXPECT_FALSE(game.sandbox.adverts.IsPlaying());
+
+    game.Stall(left);
+    EXPECT_EQ(game.Text("cooldown"), "WATCH VIDEO");
+    Press(game, "iap0");
+    EXPECT_TRUE(game.sandbox.adverts.IsPlaying());
 }
 
-TEST(Store, MakesTheVideoPackWaitFiveMinutes) {
-    Battle game(SavedCity().Mobile());
-    Saved().FreeCoinsWatched();
-    game.Stall(173);
-    Press(game, {"currencyPanel", "iap0"});
-    EXPECT_EQ(game.Text("iap0/cooldown"), "2:06");
-    EXPECT_FALSE(game.Visible("genericMessage"));
-    game.Stall(126);
-    EXPECT_EQ(game.Text("iap0/cooldown"), "WATCH VIDEO");
-}
-
-TEST(BurstScore, IsKillsTimesTheHighestLevelAndGoesToTheGamesService) {
-    Battle game(SavedCity().Mobile().Level(40, 3), {.sandbox = true});
-    Press(game, {"btnPremium"});
-    for (int kill = 0; kill < 250; ++kill) Battle::Field().EnemyDefeated(40);
-    Press(game, {"btnCloseBurst", "message/btnOk"});
-    game.Wait(3.5);
-    EXPECT_EQ(game.Text("txtScore"), "10,000");
-    EXPECT_THAT(game.sandbox.games.scores, testing::ElementsAre(10000));
-    EXPECT_THAT(game.sandbox.games.events,
-                testing::IsSupersetOf({"LevelStarted", "NewLevelSelected", "BurstModeStarted", "BurstModeComplete"}));
+TEST(Store, OnTheWebCentresThreePacksThatOnlyCloseIt) {
+    Battle game(SavedCity().Coins(0));
+    Battle::Field().OpenWindow("IAPWindowAnimation");
+    game.Wait(kOpening);
+    EXPECT_FALSE(game.Visible("iap0"));
+    EXPECT_NEAR(game.Locate("iap2").x, 512, 0.01);
+    EXPECT_NEAR(game.Get("iap2").StageBounds().x - game.Get("iap1").StageBounds().Right(), 30, 0.01);
+    EXPECT_EQ(game.Text("iap3/coins"), "500,000");
+    Press(game, "iap3");
+    EXPECT_EQ(game.Coins(), 0);
+    ExpectInPlay(game);
 }
 
 }  // namespace

@@ -1,219 +1,181 @@
-#include <cmath>
-
-#include "model/UnlockManager.h"
-#include "platform/Settings.h"
-#include "support/Battle.h"
+// What holds for every window, on every screen, with the longest figures of the game.
+#include "display/TextField.h"
 #include "support/PatientPlayer.h"
-#include "ui/kit/GameCheckbox.h"
-#include "ui/kit/Tooltips.h"
-#include "ui/kit/WindowAnimation.h"
+#include "windows/Windows.h"
 
 namespace marrowick {
 namespace {
 
-using testing::ElementsAre;
+struct Screen {
+    const char* name;
+    bool mobile;
+    int width;
+};
 
-void OpenFromMenu(Driver& game, const char* entry) {
-    for (const char* control : {"btnMenu", entry}) {
-        game.Wait(0.6);
-        game.Click(control);
+constexpr Screen kScreens[] = {{"web", false, 1024}, {"4:3", true, 1024}, {"16:9", true, 1365}, {"20:9", true, 1706}};
+
+enum class On { Both, Web, Mobile };
+
+struct Visit {
+    const char* name;
+    On editions;
+    const char* wayOut;
+    std::function<void(Driver&)> open;
+    SavedCity city = SavedCity().Level(499, 498);
+};
+
+auto FromMenu(const char* button) {
+    return [button](Driver& game) { OpenFromMenu(game, button); };
+}
+
+// As a script does.
+auto Lesson(void (Level::*show)()) {
+    return [show](Driver& game) {
+        Battle::Field().PauseGame(true);
+        (Battle::Field().*show)();
+        game.Wait(kOpening);
+    };
+}
+
+void OpenGenerals(Driver& game) { Press(game, "btnGeneral"); }
+void OpensByItself(Driver& game) { game.Wait(kOpening); }
+
+const Visit kVisits[] = {
+    {"Settings", On::Both, "btnClose", FromMenu("btnSettings")},
+    {"Credits", On::Both, "btnClose", FromMenu("btnInfo")},
+    {"Help", On::Both, "btnClose", FromMenu("btnHelp")},
+    {"Leaderboard", On::Web, "btnClose", FromMenu("btnLeaderboards")},
+    {"Achievements", On::Both, "btnClose", FromMenu("btnAchievements")},
+    {"FreeCoins", On::Both, "btnClose", FromMenu("btnFacebook")},
+    {"Generals", On::Both, "btnClose", OpenGenerals},
+    {"Store", On::Mobile, "btnClose", [](Driver& game) { Press(game, "currencyPanel"); }},
+    {"BurstCooldown", On::Mobile, "btnClose", OpenBurstCooldown},
+    {"BurstResult", On::Both, "btnContinue", [](Driver& game) { FinishBurst(game, 2000, 8.88888e56); }},
+    {"Daily", On::Mobile, "btnClaim", OpensByItself, OnDay(5, SavedCity().Level(499))},
+    {"Unlock", On::Both, "btnClaim", RaisePalace, SavedCity().Palace(274)},
+    {"Rate", On::Both, "btnNoThanks", OpensByItself, SavedCity().Level(50).Unplayed("cinematic_rate_game")},
+    {"AboutWaves", On::Both, "btnGotIt", Lesson(&Level::ShowLevelInstructions)},
+    {"AboutFarmMode", On::Both, "btnGotIt", Lesson(&Level::ShowFarmModeInstructions)},
+    {"AboutBurstMode", On::Both, "btnGotIt", Lesson(&Level::ShowBurstInstructions)},
+    {"AboutZoom", On::Mobile, "btnGotIt", Lesson(&Level::ShowPinchInstructions)},
+    {"AboutSpells", On::Both, "btnGotIt", Lesson(&Level::ShowSpellInstructions)},
+    {"AboutBadges", On::Both, "btnGotIt", Lesson(&Level::ShowBadgeInstructions)},
+    {"AboutTheTree", On::Mobile, "btnGotIt", Lesson(&Level::ShowSpecialInstructions),
+     SavedCity().Unplayed("golden_tree")},
+};
+
+// The badges are left out: they scroll under a mask.
+void CollectTexts(const DisplayObject& object, std::vector<const TextField*>& texts) {
+    if (!object.Shown() || object.Name() == "achievementIcons") return;
+    const auto* text = dynamic_cast<const TextField*>(&object);
+    if (text && !text->Text().empty()) texts.push_back(text);
+    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        for (const auto& child : container->Children()) CollectTexts(*child, texts);
     }
-    game.Wait(0.6);
 }
 
-// As fast as a mouse can, and on while the window closes.
-void Hammer(Driver& game, const char* button) {
-    const Vector2 at = game.Locate(button);
-    for (int click = 0; click < 8; ++click) game.Click(at);
-    game.Wait(0.6);
+// Where the letters are on the stage, from the top of a capital to the foot of a descender.
+Rect Ink(const TextField& text) {
+    const TextLayout& layout = text.Layout();
+    float left = layout.Glyphs().front().x;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) left = std::min(left, glyph.x);
+    const Vector2 from = text.LocalToStage({left, layout.Glyphs().front().y - 0.7 * layout.Size()});
+    const Vector2 to = text.LocalToStage({left + text.TextWidth(), layout.Glyphs().back().y + 0.2 * layout.Size()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-void ExpectLegible(const Container& parent) {
-    for (const auto& child : parent.Children()) {
-        if (const auto* container = dynamic_cast<const Container*>(child.get())) ExpectLegible(*container);
-        const auto* field = dynamic_cast<const TextField*>(child.get());
-        if (!field || field->Text().empty() || !field->Shown() || field->Ancestor<DescriptionObject>()) continue;
-        EXPECT_GE(field->Layout().Size(), std::min(field->Style().size, 15.0)) << field->Text();
-        EXPECT_EQ(field->Layout().Missing(), "") << field->Text();
-    }
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }
 
-TEST(Windows, AreModalLegibleWithTheLargestFiguresAndGiveTheBattleBack) {
-    for (const int width : {0, 1024, 1365, 1707}) {  // the web edition, then three phones
-        SavedCity city = SavedCity().Level(499).Palace(500).Coins(1e60);
-        Battle game(width ? city.Mobile() : city, {.width = std::max(width, 1024), .sandbox = true});
-        int opened = 0;
-        for (const auto& [name, clip] : Driver::Assets().Clips()) {
-            if (clip->factory != FindBehaviour("WindowAnimation") || name.starts_with("Unlock")) continue;
-            SCOPED_TRACE(name);
-            const WindowAnimation& wrapper = Battle::Field().OpenWindow(name);
-            ++opened;
-            const Vector2 corner = Stage::Current().FromScreen({5, 760});
-            EXPECT_TRUE(Stage::Current().ObjectAt(corner).IsInside(&wrapper));
-            game.Wait(0.6);
-            EXPECT_EQ(game.BattleState(), "pause");
-            ExpectLegible(wrapper);
-            ASSERT_TRUE(PatientPlayer(game).ReturnToPlay(30));
+void ExpectLegible(const DisplayObject& window) {
+    constexpr Rect kStage{0, 0, Stage::kWidth, Stage::kHeight};
+    std::vector<const TextField*> texts;
+    CollectTexts(window, texts);
+    ASSERT_GE(texts.size(), 2u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const TextField& text = *texts[i];
+        SCOPED_TRACE(text.PlainText());
+        const Rect ink = Ink(text);
+        EXPECT_GE(text.Layout().Size(), 16);
+        EXPECT_EQ(text.Layout().Missing(), "");
+        EXPECT_TRUE(kStage.Contains({ink.x, ink.y}) && kStage.Contains({ink.Right(), ink.Bottom()}));
+        for (size_t other = 0; other < i; ++other) {
+            EXPECT_FALSE(Overlap(ink, Ink(*texts[other]))) << texts[other]->PlainText();
         }
-        EXPECT_EQ(opened, 19);
     }
 }
 
-TEST(Settings, ShowEachOptionAndKeepItsChange) {
-    struct Option {
-        const char* checkbox;
-        bool (Model::*value)() const;
-        bool ticked, on;
-    };
-    const Option options[] = {
-        {"chkDamage", &Model::DamageEnabled, false, false},
-        {"chkGold", &Model::GoldEnabled, true, true},
-        {"chkHealthbars", &Model::HealthbarsEnabled, true, true},
-        {"chkBossCinematics", &Model::BossCinematicsEnabled, true, true},
-        {"chkRemoveInactiveEnemies", &Model::InactiveEnemiesEnabled, false, true},
-        {"chkRemoveInactiveTowerFX", &Model::InactiveTowerFXEnabled, false, true},
-        {"chkScreenshake", &Model::ScreenShakeEnabled, true, false},
-    };
-    Driver game(SavedCity().Global("bossCinematicsEnabled", "null"));
-    for (const bool flipped : {false, true}) {
-        OpenFromMenu(game, "btnSettings");
-        for (const Option& option : options) {
-            EXPECT_EQ(game.Get<GameCheckbox>(option.checkbox).checkEnabled, option.ticked != flipped)
-                << option.checkbox;
-            EXPECT_EQ((Saved().*option.value)(), option.on != flipped) << option.checkbox;
-            game.Click(option.checkbox);
+class EveryWindow : public testing::TestWithParam<Visit> {};
+
+TEST_P(EveryWindow, IsLegibleShieldsTheBattleAndGivesItBack) {
+    const Visit& visit = GetParam();
+    for (const Screen& screen : kScreens) {
+        if (visit.editions == (screen.mobile ? On::Web : On::Mobile)) continue;
+        SCOPED_TRACE(screen.name);
+        SavedCity city = visit.city;
+        Battle game(screen.mobile ? city.Mobile() : city, {.width = screen.width, .sandbox = true});
+        visit.open(game);
+        game.Wait(1);
+        EXPECT_EQ(game.BattleState(), "pause");
+        ExpectLegible(game.Get("window"));
+
+        const DisplayObject* wrapper = game.Get("blocker").Parent();
+        const double band = (screen.width - Stage::kWidth) / 2.0;
+        for (const Vector2 corner : {Vector2{1 - band, 1}, Vector2{Stage::kWidth + band - 1, Stage::kHeight - 1}}) {
+            EXPECT_TRUE(Stage::Current().ObjectAt(corner).IsInside(wrapper));
         }
-        game.Kill();
-        game.Launch();
+
+        Press(game, visit.wayOut);
+        ExpectInPlay(game);
     }
 }
 
-TEST(Settings, ResetTheSaveOnlyOnAYesAndLeaveNothingOfTheOldGame) {
-    Battle game(SavedCity().Archer(0).Level(12, 11).Palace(30).General(1).Coins(1e6));
-    game.Click("btnPremium");
-    OpenFromMenu(game, "btnSettings");
-    for (const char* answer : {"btnCancel", "btnOk"}) {
-        EXPECT_EQ(Saved().GetLevel(), 12);
-        game.Click("btnResetSave");
-        game.Click(answer);
-        game.Wait(0.6);
-    }
-    EXPECT_EQ(game.Script(), "cinematic_intro");
-    EXPECT_FALSE(Saved().IsBurstActive());
-    EXPECT_EQ(Saved().GetClickDamage(), 3);
-    ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
-    EXPECT_EQ(Saved().GetPalaceTowerLevel(), 2);
-}
+void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
 
-TEST(Links, OpenTheirPagesAndAreReportedOnTheMobileEdition) {
-    Driver game(SavedCity().Mobile(), {.sandbox = true});
-    OpenFromMenu(game, "btnInfo");
-    for (const char* link : {"btnOrvane", "window/btnFacebook", "btnTwitter", "btnInstagram", "btnSponsor"})
-        game.Click(link);
-    EXPECT_FALSE(game.Visible("btnMobile"));
-    EXPECT_THAT(game.host.device.opened,
-                ElementsAre(settings::DEVELOPER_SITE, settings::DEVELOPER_FACEBOOK, settings::DEVELOPER_TWITTER,
-                            settings::DEVELOPER_INSTAGRAM, settings::SPONSOR_SITE));
-    EXPECT_THAT(game.sandbox.games.events, testing::IsSupersetOf({"OrvaneCreditsPressed", "SponsorCreditsPressed"}));
-}
+INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(kVisits), testing::PrintToStringParamName());
 
-TEST(Leaderboard, AwayFromThePortalOnlyShowsTheWayThere) {
-    Driver game{SavedCity()};
-    OpenFromMenu(game, "btnLeaderboards");
-    game.Click("sponsor/sponsor");
-    EXPECT_THAT(game.host.device.opened, ElementsAre(settings::SPONSOR_SITE));
-    EXPECT_TRUE(game.host.http.posts.empty());
-}
-
-TEST(Help, TurnsThroughSixPages) {
-    Driver game{SavedCity()};
-    OpenFromMenu(game, "btnHelp");
-    EXPECT_FALSE(game.Visible("btnPrev"));
-    for (int page = 1; page < 6; ++page) game.Click("btnNext");
-    EXPECT_FALSE(game.Visible("btnNext"));
-    game.Click("btnPrev");
-    EXPECT_EQ(game.Text("txtPages"), "5/6");
-    EXPECT_EQ(game.Text("txtHeading"), "Spells");
-}
-
-TEST(Achievements, AreLitWhenEarnedExplainThemselvesAndScrollToTheLast) {
-    Driver game(SavedCity().Global("achievements", R"({"achievement0":75,"achievement1":199})"));
-    OpenFromMenu(game, "btnAchievements");
-    EXPECT_EQ(game.Get("achievement0").Coloring(), ColorTransform{});
-    EXPECT_EQ(game.Get("achievement1").Coloring(), kDarkened);
-    game.Hover("achievement1");
-    game.Wait(0.6);
-    EXPECT_THAT(game.Text("descriptionWindow/txtDescription"), testing::EndsWith("\n\nCurrent Progress: 199/200"));
-    EXPECT_FALSE(game.Reachable("achievement55"));
-    game.Drag("scroll", {800, 760});
-    EXPECT_TRUE(game.Reachable("achievement55"));
-    EXPECT_FALSE(game.Reachable("achievement0"));
-}
-
-TEST(Generals, CommandOneAtATimeOrNotAtAll) {
-    Battle game(SavedCity().Archer(0).General(1));
-    game.Click("btnGeneral");
-    game.Wait(0.6);
-    EXPECT_EQ(Saved().GetClickDamage(), 6);
-    game.Click("generals/general4/btnSelect");
-    EXPECT_EQ(Saved().GetClickDamage(), 3);
-    EXPECT_EQ(Battle::TowerAt(0).GetRange(), 150);
-    EXPECT_FALSE(game.Visible("general1/btnSelected"));
-    game.Click("general4/btnSelected");
-    EXPECT_EQ(Battle::TowerAt(0).GetRange(), 100);
-    EXPECT_EQ(Saved().GetSelectedGeneral(), -1);
-}
-
-TEST(Rewards, ArePaidOnceHoweverFastThePresses) {
-    struct Case {
-        SavedCity city;
-        const char* opener;
-        const char* button;
-        double coins;
+TEST(Modality, AWindowShieldsTheWorldFromItsFirstFrameToItsLast) {
+    Battle game{SavedCity()};
+    const Vector2 general = game.Locate("btnGeneral");
+    const Vector2 plot = game.Locate("towerClick0");
+    const Tower* selected = Battle::Field().GetSelectedTower();
+    Battle::Field().OpenWindow("LeaderboardsWindowAnimation");
+    const auto prod = [&] {
+        game.Click(general);
+        game.Click(plot);
+        EXPECT_FALSE(game.Visible("generals"));
+        EXPECT_EQ(Battle::Field().GetSelectedTower(), selected);
     };
-    const Case cases[] = {
-        {SavedCity().Level(50).Unplayed("cinematic_rate_game"), nullptr, "btnRate", 1e9},
-        {SavedCity().Level(50).Unplayed("cinematic_rate_game"), nullptr, "btnNoThanks", 0},
-        {SavedCity().Level(10), "FreeCoinsWindowAnimation", "window/sponsor", 1000 * std::pow(1.275, 10)},
-        {SavedCity().Slot("sponsorClaimed", "true"), "FreeCoinsWindowAnimation", "window/sponsor", 0},
-        {SavedCity().Level(10).Global("dailyReward", "4"), "DailyRewardWindowAnimation", "btnClaim",
-         10000 * std::pow(1.275, 10)},
-    };
-    for (const Case& c : cases) {
-        Battle game(c.city);
-        if (c.opener) Battle::Field().OpenWindow(c.opener);
-        game.Wait(0.6);
-        const double before = game.Coins();
-        Hammer(game, c.button);
-        EXPECT_NEAR(game.Coins() - before, c.coins, 1e-3) << c.button;
+    for (int twoFrames = 0; twoFrames < 8; ++twoFrames) prod();
+    game.Click("btnClose");
+    for (int twoFrames = 0; twoFrames < 4; ++twoFrames) prod();
+    game.Wait(kOpening);
+
+    Press(game, general);
+    EXPECT_TRUE(game.Visible("generals"));
+}
+
+TEST(Instructions, AboutBurstModeStartTheRunUnlessItIsCoolingDown) {
+    for (const bool cooling : {false, true}) {
+        Battle game{SavedCity()};
+        if (cooling) Saved().UseBurstStamina();
+        Lesson (&Level::ShowBurstInstructions)(game);
+        Hammer(game, "btnGotIt");
+        EXPECT_EQ(Saved().IsBurstActive(), !cooling);
+        ExpectInPlay(game);
     }
 }
 
-TEST(Rewards, OfTheDayOutlastAnAppClosedDuringTheReportThatFollows) {
-    Battle game(SavedCity().Mobile().AwayFor(1000).Global("dailyReward", "-1").Global("dailyRewardTimestamp", "null"));
-    game.Click("btnClaim");
-    const double claimed = game.Coins();
-    game.Wait(2);
-    ASSERT_EQ(game.Script(), "cinematic_absence");
-    game.Quit();
-    game.Launch();
-    EXPECT_GE(game.Coins(), claimed);
-}
-
-TEST(Unlocks, AnnounceThemselvesAndADoubledRewardLeavesTheTableAsItWas) {
-    Battle game(SavedCity().Mobile().Palace(24));
-    Saved().UpgradePalaceTower();
-    ASSERT_TRUE(UnlockManager::Instance().Update());
-    UnlockManager table = UnlockManager::Instance();
-    Battle::Field().OpenWindow("UnlockRewardWindowAnimation");
-    game.Wait(0.6);
-    EXPECT_EQ(game.Text("window/txtTitle"), "SPIRIT OF THE OX");
-    EXPECT_EQ(game.Text("txtReward"), "5,000");
-    const double before = game.Coins();
-    Hammer(game, "btnDouble");
-    ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
-    EXPECT_EQ(game.Coins() - before, 10000);
-    EXPECT_EQ(table.GetCurrentUnlock()->reward.m_coins, 5000);  // the copy still points at the live record
+TEST(Modality, WindowsAndAScriptThatAllComeAtTheStartEachHaveTheirTurn) {
+    for (const auto pace : {PatientPlayer::Pace::Slow, PatientPlayer::Pace::Frantic}) {
+        Battle game(OnDay(1, SavedCity().Level(50).Coins(0).Unplayed("cinematic_rate_game").AwayFor(100)));
+        const double afterAbsence = game.Coins();
+        EXPECT_TRUE(game.Visible("btnRate") && game.Visible("btnClaim"));
+        ASSERT_TRUE(PatientPlayer(game, pace).ReturnToPlay());
+        EXPECT_THAT(game.Coins(), About(afterAbsence + AtLevel(500, 50)));
+        ExpectInPlay(game);
+    }
 }
 
 }  // namespace

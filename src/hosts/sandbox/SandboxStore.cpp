@@ -15,11 +15,17 @@ void SandboxStore::Restore(std::span<const std::string_view>) {
 }
 
 void SandboxStore::Purchase(std::string_view product) {
+    if (holdsPurchases) return m_held.push_back(std::string(product));
     if (Owns(product)) return Notify(Kind::AlreadyOwned, product);
     if (purchaseFails || !prices.contains(product)) return Notify(Kind::PurchaseFailed, product);
     owned.emplace(product);
     ++charges;
     Notify(Kind::Purchased, product);
+}
+
+void SandboxStore::ReleasePurchases() {
+    holdsPurchases = false;
+    for (const std::string& product : std::exchange(m_held, {})) Purchase(product);
 }
 
 void SandboxStore::Consume(std::string_view product) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/DeviceServices.h"
 
@@ -19,6 +20,9 @@ public:
     std::optional<ProductDetails> Details(std::string_view product) const override;
     bool Owns(std::string_view product) const override { return owned.contains(product); }
 
+    // Answers the purchases that have been held, and holds no more.
+    void ReleasePurchases();
+
     std::map<std::string, std::string, std::less<>> prices = {
         {"coinpack1", "$0.99"}, {"coinpack2", "$4.99"}, {"coinpack3", "$9.99"}};
     std::set<std::string, std::less<>> owned;  // buying one of these is answered with "already owned"
@@ -28,9 +32,12 @@ public:
     bool restoreFails = false;
     bool purchaseFails = false;
     bool consumeFails = false;
+    bool holdsPurchases = false;  // as a store does that takes its time
 
 private:
     void Notify(StoreNotice::Kind kind, std::string_view product = {});
+
+    std::vector<std::string> m_held;
 };
 
 }  // namespace marrowick
