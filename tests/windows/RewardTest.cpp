@@ -76,7 +76,9 @@ TEST(Rewards, OutlastAnAppThatIsClosedDuringTheScriptThatFollows) {
         {"unlock", SavedCity().Palace(4).Coins(1e4).Unplayed("cinematic_spell_instructions"),
          [](Driver& game) {
              Press(game, "panelPalace/btnUpgrade");
-             game.Click("btnClaim");
+             Press(game, "btnClaim");
+             game.Wait(kOpening);
+             game.Click("btnSpells");
          }},
     };
     for (const Case& reward : cases) {
