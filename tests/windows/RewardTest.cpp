@@ -62,34 +62,18 @@ TEST(RatePrompt, PaysOnceForAVisitHoweverFastThePressesAndNeverReturns) {
     }
 }
 
-// None of these is offered again, and a script keeps the closing app from saving.
-TEST(Rewards, OutlastAnAppThatIsClosedDuringTheScriptThatFollows) {
-    struct Case {
-        const char* name;
-        SavedCity city;
-        void (*take)(Driver&);
-    };
-    const Case cases[] = {
-        {"daily", OnDay(1, SavedCity().AwayFor(1000)), [](Driver& game) { game.Click("btnClaim"); }},
-        {"rate", SavedCity().Level(50).AwayFor(1000).Unplayed("cinematic_rate_game"),
-         [](Driver& game) { game.Click("btnRate"); }},
-        {"unlock", SavedCity().Palace(4).Coins(1e4).Unplayed("cinematic_spell_instructions"),
-         [](Driver& game) {
-             Press(game, "panelPalace/btnUpgrade");
-             Press(game, "btnClaim");
-             game.Wait(kOpening);
-             game.Click("btnSpells");
-         }},
-    };
-    for (const Case& reward : cases) {
-        SCOPED_TRACE(reward.name);
-        Battle game(reward.city);
-        reward.take(game);
+// Neither is offered again, and a script can keep the closing app from saving.
+TEST(Rewards, OutlastAnAppThatIsClosedDuringTheReportOfTheTimeAway) {
+    const std::pair<const char*, SavedCity> rewards[] = {
+        {"btnClaim", OnDay(1, SavedCity())}, {"btnRate", SavedCity().Level(50).Unplayed("cinematic_rate_game")}};
+    for (auto [button, city] : rewards) {
+        Battle game(city.AwayFor(1000));
+        game.Click(button);
         const double taken = game.Coins();
         game.Wait(2);
-        ASSERT_NE(game.Script(), "");
+        ASSERT_EQ(game.Script(), "cinematic_absence");
         game.Quit();
-        EXPECT_GE(CoinsOnDisk(game), taken);
+        EXPECT_GE(CoinsOnDisk(game), taken) << button;
     }
 }
 

@@ -62,7 +62,6 @@ public:
         OnPress("btnClaim", [this, &unlock] {
             Close();
             Model::Instance().EarnDailyReward(unlock.reward);
-            Model::Instance().Save();  // the palace's level is saved already, so the unlock will not come again
         });
         OnPress("btnDouble", [this, &unlock] {
             Close();
