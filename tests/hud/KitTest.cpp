@@ -79,6 +79,24 @@ TEST(Tooltip, ComesAfterHalfASecondOnTheSideThatHasRoomAndGoesWithThePointer) {
     }
 }
 
+TEST(Tooltip, OnAPhoneShieldsTheButtonsBeneathItButNeverItsOwn) {
+    Battle game(SavedCity().Mobile().Archer(13).Palace(500).Coins(1000));
+    game.Click("btnSpells");
+    game.Click("spell7");
+    EXPECT_LT(game.Get("descriptionWindow").StageBounds().Right(), game.Locate("spell7").x);
+
+    game.Click("towerClick13");
+    game.Click("icon2");
+    const Rect upgrade = game.Get("btnUpgrade").StageBounds();
+    const Vector2 covered{upgrade.x + 20, upgrade.Centre().y};
+    ASSERT_TRUE(game.Get("descriptionWindow").StageBounds().Contains(covered));
+    game.Click(covered);
+    EXPECT_FALSE(game.Visible("descriptionWindow"));
+    EXPECT_EQ(Battle::TowerAt(13).GetLevel(), 1);
+    game.Click(covered);
+    EXPECT_EQ(Battle::TowerAt(13).GetLevel(), 2);
+}
+
 TEST(Question, ShieldsTheBattleAndIsAnsweredOnce) {
     Battle game{SavedCity()};
     std::vector<bool> answers;

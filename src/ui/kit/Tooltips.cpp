@@ -18,7 +18,9 @@ const Behaviour<DescriptionObject> kDescriptionObject("DescriptionObject");
 
 DescriptionWindow::DescriptionWindow(const Blueprint& blueprint) : Clip(blueprint) {
     SetVisible(false);
-    SetInteractive(false);
+    // A finger that taps the panel away must not press a button that it hides, nor drop the selection.
+    SetInteractive(Utils::IsMobile());
+    On(Pointer::Click, [] { ClickFlags::mouseHandled = true; });
 }
 
 void DescriptionWindow::SetDescription(std::string_view title, std::string_view text) {
@@ -40,11 +42,10 @@ void DescriptionWindow::SetupPosition(DisplayObject& control) {
     m_focusedObject = &control;
     const Vector2 at = control.StagePosition();
     const double apart = (Width() + control.Width()) / 2;
-    const double x = at.x < Stage::kWidth - Width() ? at.x + apart : at.x - apart;
+    const double x = at.x + apart + Width() / 2 < Stage::kWidth ? at.x + apart : at.x - apart;
     const double y = at.y + (control.Height() - Height()) / 2;
     // Beside a control near an edge, part of the text would be off the stage.
-    MoveTo(
-        {std::min(x, Stage::kWidth - Width() / 2), std::max(std::min(y, Stage::kHeight - Height() / 2), Height() / 2)});
+    MoveTo({x, std::max(std::min(y, Stage::kHeight - Height() / 2), Height() / 2)});
     Parent()->BringToFront(*this);
     SetVisible(true);
 }
