@@ -35,6 +35,9 @@ public:
         }
     }
 
+    // The constructor has already done all there is to do.
+    void Init() {}
+
     // Doubling that leaves the window open, for a layout that asks first.
     void ExtraCoinsConfirmed(bool yes) {
         if (yes) PayForAdvert(m_coins, Guarded([this] { SuccessVideoCallback(true); }));

@@ -134,7 +134,12 @@ public:
         Child("leaderboardEntries").SetVisible(false);
         Child("sponsor").SetVisible(!Model::IsHalvix());
         OnPressOpen("sponsor/sponsor", settings::SPONSOR_SITE);
+        if (Model::IsHalvix()) InitHalvixLeaderboard();
     }
+
+private:
+    // On the portal the menu shows the portal's own scoreboard, so there is nothing to fill in here.
+    void InitHalvixLeaderboard() {}
 };
 
 const Behaviour<SettingsWindow> kSettings("SettingsWindow");
