@@ -1,6 +1,7 @@
 // What holds for every window, on every screen, with the longest figures of the game.
 #include "display/TextField.h"
 #include "support/PatientPlayer.h"
+#include "ui/kit/WindowAnimation.h"
 #include "windows/Windows.h"
 
 namespace marrowick {
@@ -136,24 +137,21 @@ void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
 INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(kVisits), testing::PrintToStringParamName());
 
 TEST(Modality, AWindowShieldsTheWorldFromItsFirstFrameToItsLast) {
-    Battle game{SavedCity()};
-    const Vector2 general = game.Locate("btnGeneral");
-    const Vector2 plot = game.Locate("towerClick0");
-    const Tower* selected = Battle::Field().GetSelectedTower();
-    Battle::Field().OpenWindow("LeaderboardsWindowAnimation");
-    const auto prod = [&] {
-        game.Click(general);
-        game.Click(plot);
-        EXPECT_FALSE(game.Visible("generals"));
-        EXPECT_EQ(Battle::Field().GetSelectedTower(), selected);
-    };
-    for (int twoFrames = 0; twoFrames < 8; ++twoFrames) prod();
-    game.Click("btnClose");
-    for (int twoFrames = 0; twoFrames < 4; ++twoFrames) prod();
-    game.Wait(kOpening);
-
-    Press(game, general);
-    EXPECT_TRUE(game.Visible("generals"));
+    constexpr Vector2 kCorner{5, 760};
+    int opened = 0;
+    for (const auto& [name, clip] : Driver::Assets().Clips()) {
+        // The unlock window cannot be opened without an unlock.
+        if (clip->factory != FindBehaviour("WindowAnimation") || name.starts_with("Unlock")) continue;
+        ++opened;
+        Driver game{SavedCity()};
+        const Ref<WindowAnimation> wrapper = &Battle::Field().OpenWindow(name);
+        while (wrapper && wrapper->OnStage()) {
+            ASSERT_TRUE(Stage::Current().ObjectAt(kCorner).IsInside(wrapper)) << name << wrapper->CurrentFrame();
+            if (!wrapper->IsPlaying()) wrapper->Close();
+            game.Frames(1);
+        }
+    }
+    EXPECT_EQ(opened, 19);
 }
 
 TEST(Instructions, AboutBurstModeStartTheRunUnlessItIsCoolingDown) {
