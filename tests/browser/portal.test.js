@@ -63,7 +63,6 @@ test('on the portal a burst score is signed, echoed and shown on the scoreboard'
   assert.equal((await game.state()).battle, 'pause');
   assert.equal(await leader(), 'Corwen');
   await arrived('row1/avatar');
-  if (process.env.SCREENSHOT) await game.page.screenshot({ path: process.env.SCREENSHOT });
 
   const place = (name) => game.page.evaluate((object) => marrowick.find(object), name);
   const [bar, row] = [await place('bar'), await place('row20')];
