@@ -105,6 +105,7 @@ describe('the devices', () => {
     const replies = {
       '/header': ({ headers }, response) => response.end(`${headers['content-type']} ${headers['x-page']}`),
       '/form': (request, response) => request.pipe(response),
+      '/unwell': (_, response) => response.writeHead(500).end('sorry'),
       '/long': (_, response) => response.end(Buffer.alloc(5 << 20)),
     };
     const { page } = await openEmptyPage(t, { replies });
@@ -114,7 +115,8 @@ describe('the devices', () => {
     assert.equal(await post('/header'), 'application/x-www-form-urlencoded oneTwo: 2');
     assert.equal(await post('/form'), 'a=%20&b=2');
     assert.match((await post('/long')).refused, /longer than/);
-    assert.match((await post('/missing')).refused, /404/);
+    assert.equal(await post('/unwell'), 'sorry');
+    assert.match((await load('/missing')).refused, /404/);
     assert.ok((await load('/sprites.json')).refused);
 
     const large = await page.evaluate(() =>

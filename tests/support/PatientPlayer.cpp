@@ -17,7 +17,8 @@ constexpr Vector2 kOpenGround{512, 470};
 }  // namespace
 
 bool PatientPlayer::InPlay() const {
-    return m_game.BattleState() == "play" && m_game.Script().empty() && !m_game.Visible("blocker") && !m_game.Visible("btnCloseLeaderboard") && !m_game.Visible("btnCloseAdvert");
+    return m_game.BattleState() == "play" && m_game.Script().empty() && !m_game.Visible("blocker") &&
+           !m_game.Visible("btnCloseLeaderboard") && !m_game.Visible("btnCloseAdvert");
 }
 
 void PatientPlayer::Click(Vector2 point) {

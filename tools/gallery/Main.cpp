@@ -14,6 +14,7 @@ constexpr std::string_view kProgram = "marrowick-gallery";
 constexpr std::string_view kAbout = R"(usage: marrowick-gallery clip NAME OUT.png [options]   a film strip of a clip
        marrowick-gallery sheet OUT_DIR                 contact sheets of every sprite
        marrowick-gallery scenes OUT_DIR                the screens and windows, in both editions
+       marrowick-gallery all OUT_DIR                   both of these
 )";
 
 // Without the clips' classes, so that any clip can be shown alone.
@@ -32,9 +33,10 @@ void Run(int argc, char** argv) {
     if (!commandLine.Parse(argc, argv)) return;
 
     const bool clip = operands.size() == 3 && operands[0] == "clip";
-    const bool sheet = operands.size() == 2 && operands[0] == "sheet";
-    const bool scenes = operands.size() == 2 && operands[0] == "scenes";
-    if (!clip && !sheet && !scenes) throw UsageError("expected clip, sheet or scenes with their arguments; see --help");
+    const bool sheet = operands.size() == 2 && (operands[0] == "sheet" || operands[0] == "all");
+    const bool scenes = operands.size() == 2 && (operands[0] == "scenes" || operands[0] == "all");
+    if (!clip && !sheet && !scenes)
+        throw UsageError("expected clip, sheet, scenes or all with their arguments; see --help");
 
     const AssetFolder assets;
     const std::unique_ptr<Library> library = LoadPlainLibrary(assets);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "battle/Level.h"
+#include "halvix/HalvixAPI.h"
 #include "hosts/desktop/common/Photographer.h"
 #include "hosts/headless/devices/SavedCity.h"
 #include "hosts/headless/driver/Driver.h"
@@ -47,7 +48,7 @@ SavedCity Town(int level = 283) {
         if (slot % 7 != 5)
             city.Tower(kKinds[slot % std::size(kKinds)], slot, std::array{30, 245, 120, 230, 80}[slot % 5]);
     }
-    return city.Level(level).Palace(180).General(0).Coins(3.2e30);
+    return city.Level(level).Palace(180).General(0).Coins(4.86e34);
 }
 
 Level& Battle() { return static_cast<Level&>(State::m_game->GetCurrentState()); }
@@ -70,6 +71,19 @@ std::function<void(Driver&)> Opening(std::string_view wrapper) {
         Battle().OpenWindow(wrapper);
         game.Wait(1.5);
     };
+}
+
+// What the sponsor's portal would answer.
+void ShowScoreboard(Driver& game) {
+    After({})(game);
+    halvix::HalvixAPI::initialize(Stage::Current());
+    halvix::HalvixAPI::getScoreboard("burst", "", 30);
+    std::string rows;
+    for (int rank = 1; rank <= 30; ++rank)
+        rows += Format("<score i='{0}' u='Player {0}' s='{1}'/>", rank, 90'000 / rank);
+    game.host.http.posts.back().done(
+        Format("<reply><status>1</status><scores><alltime>{}</alltime></scores></reply>", rows));
+    game.Wait(1);
 }
 
 void AwaitLine(Driver& game) {
@@ -133,6 +147,7 @@ std::vector<Scene> Scenes() {
         {"reset-question", After({"btnMenu", "btnSettings", "btnResetSave"}), Town()},
         {"credits", Opening("InfoWindowAnimation"), Town()},
         {"leaderboard", Opening("LeaderboardsWindowAnimation"), Town()},
+        {"scoreboard", ShowScoreboard, Town()},
         {"achievements", After({"btnMenu", "btnAchievements", "achievement9"}),
          Town().Global(
              "achievements",

@@ -1,5 +1,5 @@
 // The game's files, as manifest.json lists them in groups. They lie beside this script.
-import { readBody } from './network.js';
+import { readBody, successful } from './network.js';
 import { Problem, SENTENCES } from './notice.js';
 
 const addressOf = (name) => new URL(name, import.meta.url).href;
@@ -39,7 +39,7 @@ export class Download {
   fetch(file) {
     return orIncomplete(file.name, async () => {
       const bytes = await readBody(
-        await fetch(versionedAddress(file)),
+        successful(await fetch(versionedAddress(file))),
         file.size,
         (count) => (this.#received += count),
       );

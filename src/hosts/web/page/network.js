@@ -4,9 +4,13 @@ const TIMEOUT_MS = 30_000;
 const LARGEST_BODY = 2 << 20;
 const LARGEST_IMAGE_SIDE = 256;
 
-/** The bytes of a successful response, of which there may be `limit` at most. */
-export async function readBody(response, limit, progress = () => {}) {
+export function successful(response) {
   if (!response.ok) throw new Error(`HTTP status ${response.status}`);
+  return response;
+}
+
+/** The bytes of a response, of which there may be `limit` at most. */
+export async function readBody(response, limit, progress = () => {}) {
   const reader = response.body?.getReader();
   const bytes = new Uint8Array(limit);
   let length = 0;
@@ -21,11 +25,11 @@ export async function readBody(response, limit, progress = () => {}) {
   return bytes.subarray(0, length);
 }
 
-async function fetchBytes(address, options) {
+async function fetchBytes(address, options, vet = (response) => response) {
   const controller = new AbortController();
   const timer = setTimeout(() => controller.abort(new Error('no answer in time')), TIMEOUT_MS);
   try {
-    return await readBody(await fetch(address, { ...options, signal: controller.signal }), LARGEST_BODY);
+    return await readBody(vet(await fetch(address, { ...options, signal: controller.signal })), LARGEST_BODY);
   } finally {
     clearTimeout(timer);
   }
@@ -51,6 +55,7 @@ export class Network {
   post(request, address, form, [headerName, headerValue]) {
     const headers = { 'Content-Type': 'application/x-www-form-urlencoded' };
     if (headerName) headers[headerName] = headerValue.replace(/[^ -~]/g, '');
+    // The portal gives its verdict in the body, whatever the status.
     const reply = fetchBytes(address, { method: 'POST', headers, body: form });
     this.#settle(
       request,
@@ -59,7 +64,7 @@ export class Network {
   }
 
   loadImage(request, address) {
-    this.#settle(request, fetchBytes(address).then(decodeImage));
+    this.#settle(request, fetchBytes(address, {}, successful).then(decodeImage));
   }
 
   async #settle(request, result) {
