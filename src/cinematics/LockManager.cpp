@@ -103,8 +103,9 @@ void LockManager::Report(Ref<DisplayObject>& focused, DisplayObject& clicked) {
 void LockManager::PlaceArrow() {
     const DisplayObject* target = GetTarget();
     if (!target) return;
-    const double half = target->StageBounds().height / 2;
-    m_focusArrow->MoveTo(target->StagePosition() + Vector2{0, m_focusArrow->Rotation() == 0 ? -half : half});
+    // An enemy stands on its origin, and is so small that the arrow would hide it.
+    const double reach = target->StageBounds().height / (dynamic_cast<const Enemy*>(target) ? 1 : 2);
+    m_focusArrow->MoveTo(target->StagePosition() + Vector2{0, m_focusArrow->Rotation() == 0 ? -reach : reach});
 }
 
 }  // namespace marrowick

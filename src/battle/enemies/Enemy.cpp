@@ -20,6 +20,7 @@ namespace {
 constexpr double kHealthGrowth = 1.2153;  // from one level to the next
 constexpr double kMoraleGrowth = 0.2;
 constexpr double kSlowedSpeed = 0.7;
+constexpr double kFadeInDistance = 14;  // the depth of the dark gateways
 constexpr double kCorpseSeconds = 5;
 constexpr double kBriefCorpseSeconds = 1;
 constexpr ColorTransform kFrozen{.multiplier = {1, 1, 80}};
@@ -103,6 +104,7 @@ void Enemy::Update(double dt) {
 
 void Enemy::StartPath() {
     MoveTo(Node(0));
+    SetAlpha(0);
     m_nextPathNode = 1;
     m_direction = (Node(1) - Node(0)).Normalised();
 }
@@ -112,6 +114,7 @@ void Enemy::Walk(double dt) {
     if (m_direction.x * m_figure.ScaleX() < 0) m_figure.SetScaleX(-m_figure.ScaleX());
 
     const Vector2 position = Position() + m_direction * (Speed() * (m_state == ENEMY_SLOWED ? kSlowedSpeed : 1) * dt);
+    if (Alpha() < 1) SetAlpha(std::min((position - Node(0)).Length() / kFadeInDistance, 1.0));
     const Vector2 node = Node(m_nextPathNode);
     if (m_direction.Dot(node - position) >= 0) return MoveTo(position);
     if (m_nextPathNode + 1 == m_path->size()) return ReachExit();
@@ -177,6 +180,7 @@ void Enemy::ForceRemove() {
 
 void Enemy::Fall(double corpseSeconds) {
     m_deathTimer = corpseSeconds;
+    SetAlpha(1);
     m_slowFX.SetVisible(false);
     m_moraleFX.SetVisible(false);
     GotoAndPlay("death");
