@@ -1,43 +1,75 @@
-// Times the full battle's frame on Chromium's main thread: the page's own tick and draw callbacks, in real time at the
-// game's own pace, with their GL and Web Audio calls. Usage: node frame.mjs SITE
+// Times the full battle's frame on Chromium's main thread, with its GL and Web Audio calls. Usage: node frame.mjs SITE
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import { Game, launchBrowser } from '../../tests/browser/harness.js';
 import { serveFile } from '../../tools/serve/site.mjs';
 
-const FRAMES = 900;
+const FRAMES = 600;
 // Only an isolated page gets a clock finer than a tenth of a millisecond.
 const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
 
-// Runs in the page, before its scripts.
+// Runs in the page, before its scripts. Each way of measuring answers the samples of its ticks and of its draws.
 function installStopwatch() {
-  const timed = (part, callback) => () => {
-    if (!window.samples) return callback();
-    const allocations = bench._allocationsSoFar();
-    const start = performance.now();
-    callback();
-    const milliseconds = performance.now() - start;
-    samples[part].push({ milliseconds, allocations: bench._allocationsSoFar() - allocations, full: bench._isFull() });
-  };
+  // More would fill the queue to the graphics process, and the wait for it would be timed.
+  const FRAMES_IN_A_ROW = 10;
+  const realNow = performance.now.bind(performance);
   const nextFrame = requestAnimationFrame;
-  window.requestAnimationFrame = (draw) => nextFrame(timed('draw', draw));
+  let skipped = 0;
+  let paced = null;
+
+  const time = (callback) => {
+    const before = bench._allocationsSoFar();
+    const start = realNow();
+    callback();
+    return { milliseconds: realNow() - start, allocates: bench._allocationsSoFar() > before, full: bench._isFull() };
+  };
+  const timedWhilePaced = (part, callback) => () => (paced ? paced[part].push(time(callback)) : callback());
+  const sleep = (milliseconds) => new Promise((wake) => setTimeout(wake, milliseconds));
+
+  performance.now = () => realNow() + skipped;
+  window.requestAnimationFrame = (draw) => nextFrame(timedWhilePaced('draw', draw));
   window.Worker = class extends Worker {
     set onmessage(tick) {
-      super.onmessage = timed('tick', tick);
+      super.onmessage = timedWhilePaced('tick', tick);
     }
+  };
+
+  window.stopwatch = {
+    // One frame straight after another, as marrowick-bench runs them.
+    async backToBack(frames) {
+      const samples = { tick: [], draw: [] };
+      while (samples.tick.length < frames) {
+        for (let frame = 0; frame < FRAMES_IN_A_ROW; frame++) {
+          skipped += 1000 / bench._frameRate();
+          samples.tick.push(time(bench._tick));
+          samples.draw.push(time(bench._draw));
+        }
+        await sleep(1000);
+      }
+      return samples;
+    },
+
+    // The page's own callbacks, as they come in play, with the thread asleep in between.
+    async paced(frames) {
+      const samples = (paced = { tick: [], draw: [] });
+      while (samples.tick.length < frames) await sleep(1000);
+      paced = null;
+      return samples;
+    },
   };
 }
 
-function summarise(samples) {
-  assert.ok(samples.length > 0 && samples.every(({ full }) => full), 'the battle is not full');
-  const times = samples.map(({ milliseconds }) => milliseconds).sort((a, b) => a - b);
-  const rounded = (milliseconds) => Number(milliseconds.toFixed(3));
+function summarise({ tick, draw }) {
+  assert.ok(draw.length > 0 && tick.every(({ full }) => full), 'the battle is not full');
+  const percentile = (samples, share) =>
+    samples.map(({ milliseconds }) => milliseconds).sort((a, b) => a - b)[Math.floor(samples.length * share)];
+  const rounded = (milliseconds) => Number(milliseconds.toFixed(2));
   return {
-    'median ms': rounded(times[times.length >> 1]),
-    'mean ms': rounded(times.reduce((sum, time) => sum + time) / times.length),
-    '95th percentile ms': rounded(times[Math.floor(times.length * 0.95)]),
-    calls: times.length,
-    'calls that allocate': samples.filter(({ allocations }) => allocations > 0).length,
+    'tick ms': rounded(percentile(tick, 0.5)),
+    'draw ms': rounded(percentile(draw, 0.5)),
+    'frame ms': rounded(percentile(tick, 0.5) + percentile(draw, 0.5)),
+    'at the 95th percentiles': rounded(percentile(tick, 0.95) + percentile(draw, 0.95)),
+    'calls that allocate': [...tick, ...draw].filter(({ allocates }) => allocates).length,
   };
 }
 
@@ -59,10 +91,9 @@ try {
   await page.mouse.move(512, 384);
   await page.evaluate(() => bench._fillBattle());
   await game.until(() => bench._warmedUp());
-  await page.evaluate(() => (window.samples = { tick: [], draw: [] }));
-  const { tick, draw } = await game.until((frames) => samples.tick.length >= frames && samples, FRAMES);
-  console.log(`Chromium ${browser.version()}`);
-  console.table({ tick: summarise(tick), draw: summarise(draw) });
+  const measure = async (way) => summarise(await page.evaluate(`stopwatch.${way}(${FRAMES})`));
+  console.log(`Chromium ${browser.version()}, medians of ${FRAMES} frames`);
+  console.table({ 'in play': await measure('paced'), 'back to back': await measure('backToBack') });
 } finally {
   await browser.close();
   server.close();

@@ -30,18 +30,21 @@ Clip::Clip(const Blueprint& blueprint) : m_definition(blueprint.clip), m_placeme
     for (const ChildDefinition& child : m_definition.children) Build(child);
     m_placed = m_children;
 
-    for (const ClipDefinition::Track& track : m_definition.tracks) {
-        std::shared_ptr<DisplayObject> target = m_placed[track.path.front()];
-        for (size_t i = 1; i < track.path.size(); ++i) target = static_cast<Clip&>(*target).m_placed[track.path[i]];
-        target->m_poses = track.poses.data();
-        target->m_poseFrame = &m_frame;
-        if (track.path.size() > 1) m_placed.push_back(std::move(target));
+    m_currentPoses = m_definition.PosesAt(m_frame);
+    int track = 0;
+    for (const ClipDefinition::Track& path : m_definition.tracks) {
+        std::shared_ptr<DisplayObject> target = m_placed[path.front()];
+        for (size_t i = 1; i < path.size(); ++i) target = static_cast<Clip&>(*target).m_placed[path[i]];
+        target->m_poses = &m_currentPoses;
+        target->m_track = track++;
+        if (path.size() > 1) m_placed.push_back(std::move(target));
     }
 }
 
 Clip::~Clip() {
+    if (m_timelineIndex) Stage::Current().GetTimelines().Remove(*this);
     for (const auto& object : m_placed) {
-        if (object->m_poseFrame == &m_frame) object->m_poses = nullptr;
+        if (object->m_poses == &m_currentPoses) object->m_poses = nullptr;
     }
 }
 
@@ -97,6 +100,7 @@ void Clip::Goto(int frame, bool play) {
 
 void Clip::Enter(int frame) {
     m_frame = frame;
+    m_currentPoses = m_definition.PosesAt(frame);
     const ClipDefinition::Frame& rule = m_definition.frames[frame - 1];
     if (rule.stop) m_playing = false;
     FrameScript(frame);
@@ -108,12 +112,10 @@ void Clip::Advance() {
     if (m_playing && !m_redirected && OnStage()) Enter(m_frame % TotalFrames() + 1);
 }
 
-void Clip::CollectPlaying(std::vector<Clip*>& clips) {
-    if (m_playing && TotalFrames() > 1) {
-        m_redirected = false;
-        clips.push_back(this);
-    }
-    Container::CollectPlaying(clips);
+void Clip::SetOnStage(bool onStage) {
+    Timelines& timelines = Stage::Current().GetTimelines();
+    onStage&& TotalFrames() > 1 ? timelines.Add(*this) : timelines.Remove(*this);
+    Container::SetOnStage(onStage);
 }
 
 void RegisterBehaviour(std::string_view name, ClipDefinition::Factory factory) {

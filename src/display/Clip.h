@@ -61,7 +61,7 @@ protected:
     std::string_view Description() const override { return ClipName(); }
 
 private:
-    friend class Stage;
+    friend class Timelines;
 
     void Build(const ChildDefinition& child);
     void Begin();
@@ -69,13 +69,15 @@ private:
     void Goto(int frame, bool play);
     void Enter(int frame);
     void Advance();
-    void CollectPlaying(std::vector<Clip*>& clips) override;
+    void SetOnStage(bool onStage) override;
 
     const ClipDefinition& m_definition;
     const ChildDefinition* m_placement;
+    const Pose* m_currentPoses = nullptr;
     int m_frame = 1;
     bool m_playing = true;
-    bool m_redirected = false;  // a goto has happened since this frame's advance began
+    bool m_redirected = false;              // a goto has happened since this frame's advance began
+    std::optional<size_t> m_timelineIndex;  // among the stage's timelines
     // The layout's objects last as long as the clip, even when they are taken out of it.
     std::vector<std::shared_ptr<DisplayObject>> m_placed;
 };

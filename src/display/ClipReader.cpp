@@ -61,9 +61,7 @@ bool AnimatedWithin(const ClipDefinition& clip, std::span<const size_t> path) {
     const ClipDefinition* inner = ClipOf(clip.children[path.front()]);
     const std::span<const size_t> rest = path.subspan(1);
     if (!inner || rest.empty()) return false;
-    const auto same = [rest](const auto& t) {
-        return std::equal(rest.begin(), rest.end(), t.path.begin(), t.path.end());
-    };
+    const auto same = [rest](const auto& t) { return std::equal(rest.begin(), rest.end(), t.begin(), t.end()); };
     return std::any_of(inner->tracks.begin(), inner->tracks.end(), same) || AnimatedWithin(*inner, rest);
 }
 
@@ -409,11 +407,11 @@ const SpriteArt* ClipReader::FindArt(std::string_view name) {
 void ClipReader::BindTracks(Draft& draft) {
     for (const auto& [path, keys] : draft.keys) {
         if (AnimatedWithin(draft.clip, path)) Complain("two timelines animate one child: wrap it in a group");
-        ClipDefinition::Track track{path};
-        track.poses.reserve(draft.clip.frames.size());
-        for (size_t frame = 1; frame <= draft.clip.frames.size(); ++frame)
-            track.poses.push_back(keys.PoseAt(static_cast<int>(frame)));
-        draft.clip.tracks.push_back(std::move(track));
+        draft.clip.tracks.push_back(path);
+    }
+    draft.clip.poses.reserve(draft.clip.frames.size() * draft.keys.size());
+    for (int frame = 1; frame <= std::ssize(draft.clip.frames); ++frame) {
+        for (const auto& [path, keys] : draft.keys) draft.clip.poses.push_back(keys.PoseAt(frame));
     }
 }
 

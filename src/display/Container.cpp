@@ -157,10 +157,4 @@ void Container::SetOnStage(bool onStage) {
     }
 }
 
-void Container::CollectPlaying(std::vector<Clip*>& clips) {
-    for (const auto& child : m_children) {
-        if (child->m_isContainer) static_cast<Container&>(*child).CollectPlaying(clips);
-    }
-}
-
 }  // namespace marrowick

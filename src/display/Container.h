@@ -75,7 +75,6 @@ private:
     void DrawChildren(Painter& painter, const DrawState& state);
     DisplayObject* HitContents(Vector2 point) override;
     void SetOnStage(bool onStage) override;
-    virtual void CollectPlaying(std::vector<Clip*>& clips);
 
     ChildList m_children;
     Ref<DisplayObject> m_mask;

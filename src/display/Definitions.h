@@ -97,15 +97,13 @@ struct ClipDefinition {
         bool stop = false;
         int loopTo = 0;
     };
-    struct Track {
-        std::vector<size_t> path;  // indices of children, from the clip down to the animated object
-        std::vector<Pose> poses;   // one for each frame
-    };
+    using Track = std::vector<size_t>;  // indices of children, from the clip down to the animated object
 
     // 0 when there is no such label.
     int FrameOf(std::string_view label) const;
     // The last label at or before the frame, or an empty text.
     std::string_view LabelAt(int frame) const;
+    const Pose* PosesAt(int frame) const { return poses.data() + (frame - 1) * tracks.size(); }
 
     std::string name;
     Factory factory = nullptr;  // null for a clip without a class
@@ -114,6 +112,8 @@ struct ClipDefinition {
     std::vector<Frame> frames{1};
     std::vector<ChildDefinition> children;
     std::vector<Track> tracks;
+    // Frame after frame, one for each track: what a clip needs to draw itself lies together in memory.
+    std::vector<Pose> poses;
 };
 
 // What a clip is built from. Clip classes take it as their constructor's first argument and hand it to their base.

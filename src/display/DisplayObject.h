@@ -150,7 +150,7 @@ protected:
 
     void Place(const ChildDefinition& placement);
     // Null when no timeline animates the object.
-    const Pose* CurrentPose() const { return m_poses ? m_poses + (*m_poseFrame - 1) : nullptr; }
+    const Pose* CurrentPose() const { return m_poses ? *m_poses + m_track : nullptr; }
 
 private:
     friend class Clip;
@@ -178,8 +178,8 @@ private:
 
     // What every frame reads comes first.
     Matrix m_matrix;
-    const Pose* m_poses = nullptr;
-    const int* m_poseFrame = nullptr;
+    const Pose* const* m_poses = nullptr;  // where the clip that animates it keeps those of its current frame
+    int m_track = 0;                       // which of them is this object's
     float m_alpha = 1;
     float m_magnification = 1;
     bool m_visible = true;

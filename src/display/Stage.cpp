@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/Clip.h"
 #include "display/Painter.h"
 #include "display/Picture.h"
 #include "platform/GameRun.h"
 
 namespace marrowick {
 namespace {
+
+constexpr size_t kUsualDepth = 16;  // of the tree: what comes under a resting pointer should not allocate
 
 Stage* currentStage = nullptr;
 
@@ -27,6 +28,8 @@ Stage::Stage(const Library& library, bool fillBands)
     currentStage = this;
     m_onStage = true;
     m_list.pictures = &m_pictures->texture;
+    m_hovered.reserve(kUsualDepth);
+    m_wasHovered.reserve(kUsualDepth);
     SetScreen(kWidth, kHeight);
 }
 
@@ -140,9 +143,7 @@ void Stage::RemovePointer() {
 }
 
 void Stage::AdvanceFrame() {
-    m_playing.clear();
-    CollectPlaying(m_playing);
-    for (Clip* clip : m_playing) clip->Advance();
+    m_timelines.Advance();
     GameRun::Current().frame.Emit();
     UpdateHover();
 }

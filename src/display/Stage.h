@@ -7,6 +7,7 @@
 
 #include "display/Container.h"
 #include "display/DrawList.h"
+#include "display/Timelines.h"
 #include "platform/Host.h"
 
 namespace marrowick {
@@ -29,6 +30,7 @@ public:
     static Stage& Current();
     const Library& Assets() const { return m_library; }
     PictureAtlas& Pictures() { return *m_pictures; }
+    Timelines& GetTimelines() { return m_timelines; }
 
     void SetScreen(int width, int height);
     // The pixels that the game fills: the whole screen, less any border.
@@ -81,7 +83,7 @@ private:
     DrawList m_list;
     std::unique_ptr<Painter> m_painter;
     std::unique_ptr<PictureAtlas> m_pictures;
-    std::vector<Clip*> m_playing;
+    Timelines m_timelines;
 
     Vector2 m_pointerPosition{-kWidest, -kWidest};
     bool m_pointerPresent = false;

@@ -54,6 +54,21 @@ TEST(Timelines, RunEachScriptAdvanceWhileHiddenAndRestOffTheStage) {
     EXPECT_FALSE(probe.IsPlaying());
 }
 
+TEST(Timelines, AdvanceOnceAFrameWhileOthersComeAndGo) {
+    Scene scene("<clip name='Long' frames='50'/>");
+    Clip& first = scene.Show("Long");
+    Clip& second = scene.Show("Long");
+    Clip& third = scene.Show("Long");
+    Clip& moved = scene.Show("Long");
+    first.RemoveFromParent();
+    third.AddChild(scene.stage.Children().back());
+    scene.Frames(2);
+    second.RemoveFromParent();
+    scene.Frames(2);
+    EXPECT_EQ(third.CurrentFrame(), 5);
+    EXPECT_EQ(moved.CurrentFrame(), 5);
+}
+
 TEST(Timelines, AScriptMayRemoveItsAncestorWhichLivesToTheEndOfTheTick) {
     Scene scene("<clip name='Holder'><child name='inner' clip='Probe'/></clip><clip name='Probe' frames='6'/>");
     const Ref<Clip> holder = &scene.Show("Holder");

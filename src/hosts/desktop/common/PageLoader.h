@@ -12,7 +12,8 @@ class Renderer;
 
 class PageLoader {
 public:
-    // Starts at once, so that the work overlaps with opening the window.
+    // Starts on the first page at once, so that the work overlaps with opening the window. The others are many times
+    // its size and would slow that down, so they wait until one of them is asked for.
     PageLoader(const AssetFolder& assets, const Library& library);
 
     // Waits for the page, and uploads it.
@@ -25,11 +26,16 @@ public:
 
 private:
     struct Page {
-        std::future<Image> image;  // not valid once delivered
+        std::string file;
         double pixels;
+        std::future<Image> image;  // valid from the start of its decoding until it is delivered
     };
 
+    void StartDecoding(size_t pages);
+
+    const AssetFolder m_assets;
     std::vector<Page> m_pages;
+    size_t m_started = 0;
     double m_totalPixels = 0;
     double m_deliveredPixels = 0;
 };
