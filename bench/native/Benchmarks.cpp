@@ -25,16 +25,18 @@ SavedCity OrdinaryCity() {
 }
 
 // The player upgrades a tower, looks into a window, and leaves the battle to itself for the rest of the minute. False
-// when there is no way back to the battle.
+// when a click cannot be made, or there is no way back to the battle.
 bool PlayMinute(Driver& game, int minute) {
     constexpr const char* kWindowButtons[] = {"btnSettings", "btnAchievements", "btnInfo", "btnHelp"};
     const std::int64_t end = game.host.clock.Milliseconds() + kMinute * 1000;
     const auto click = [&game](const std::string& name) {
-        if (game.Reachable(name)) game.Click(name);
+        // An enemy may be walking in front of it.
+        if (!PatientPlayer(game).ReturnToPlay() || !game.WaitUntil([&] { return game.Reachable(name); })) return false;
+        game.Click(name);
         game.Wait(1);
         return PatientPlayer(game).ReturnToPlay();
     };
-    return click("towerClick" + std::to_string(minute % 20)) && click("btnUpgrade") &&
+    return click("towerClick" + std::to_string(minute % 20)) && click("btnUpgrade") && click("btnMenu") &&
            click(kWindowButtons[minute % std::size(kWindowButtons)]) &&
            game.WaitUntil([&] { return game.host.clock.Milliseconds() >= end; }, kMinute);
 }
