@@ -114,7 +114,8 @@ void Clip::Advance() {
 
 void Clip::SetOnStage(bool onStage) {
     Timelines& timelines = Stage::Current().GetTimelines();
-    onStage&& TotalFrames() > 1 ? timelines.Add(*this) : timelines.Remove(*this);
+    if (!onStage) timelines.Remove(*this);
+    if (onStage && TotalFrames() > 1) timelines.Add(*this);
     Container::SetOnStage(onStage);
 }
 

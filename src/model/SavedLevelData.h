@@ -27,7 +27,7 @@ public:
 
 private:
     bool Has(int index) const { return index >= 0 && index < GetLevelCount(); }
-    void AddLevel(int type, int bandits, int soldiers, int helpers, int assassins);
+    void AddLevel(int type, int bandits, int soldiers, int escorts, int assassins);
 
     std::vector<LevelData> m_levels;
 };
