@@ -18,9 +18,9 @@ TEST(Assets, GiveEveryClassTheChildrenThatItLooksFor) {
     Driver game(SavedCity().Archer(0));
     for (const auto& [name, clip] : Driver::Assets().Clips()) {
         // A second battle screen or root would take over the run, and the others need what only their place gives them.
-        if (name == "Level" || name == "Root" || name.starts_with("UnlockReward") || name == "GeneralSpellButton" ||
-            name == "TowerPanelGeneralButton")
+        if (name == "Level" || name == "Root" || name.starts_with("UnlockReward") || name == "GeneralSpellButton") {
             continue;
+        }
         EXPECT_EQ(Create(name)->ClipName(), name);
     }
 }
