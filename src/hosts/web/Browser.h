@@ -39,8 +39,11 @@ double browserDate();
 
 namespace marrowick {
 
-inline std::string inbox;
+inline std::string& Inbox() {
+    static std::string inbox;
+    return inbox;
+}
 
-inline std::string TakeInbox() { return std::exchange(inbox, {}); }
+inline std::string TakeInbox() { return std::exchange(Inbox(), {}); }
 
 }  // namespace marrowick

@@ -37,8 +37,8 @@ std::optional<std::string> ReadAsset(std::string_view file) {
 #define EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
 
 EXPORT char* sizeInbox(size_t bytes) {
-    inbox.resize(bytes);
-    return inbox.data();
+    Inbox().resize(bytes);
+    return Inbox().data();
 }
 
 // Answers what is wrong with the assets, or an empty text.
