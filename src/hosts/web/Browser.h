@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 extern "C" {
 
@@ -39,11 +38,7 @@ double browserDate();
 
 namespace marrowick {
 
-inline std::string& Inbox() {
-    static std::string inbox;
-    return inbox;
-}
-
-inline std::string TakeInbox() { return std::exchange(Inbox(), {}); }
+// Empties the inbox, and gives what it held.
+std::string TakeInbox();
 
 }  // namespace marrowick

@@ -2,6 +2,8 @@
 // comes back lasts until the next one, and positions are pixels of the canvas.
 #include <emscripten/em_macros.h>
 
+#include <utility>
+
 #include "display/Library.h"
 #include "hosts/inspection/Inspection.h"
 #include "hosts/web/Browser.h"
@@ -21,6 +23,8 @@ std::optional<App> app;
 // Only while there is a WebGL context.
 std::optional<Renderer> renderer;
 
+std::string inbox;
+
 const char* Lend(std::string text) {
     static std::string lent;
     lent = std::move(text);
@@ -34,11 +38,13 @@ std::optional<std::string> ReadAsset(std::string_view file) {
 
 }  // namespace
 
+std::string marrowick::TakeInbox() { return std::exchange(inbox, {}); }
+
 #define EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
 
 EXPORT char* sizeInbox(size_t bytes) {
-    Inbox().resize(bytes);
-    return Inbox().data();
+    inbox.resize(bytes);
+    return inbox.data();
 }
 
 // Answers what is wrong with the assets, or an empty text.
