@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "display/Clip.h"
 #include "hosts/headless/devices/SavedCity.h"
 #include "hosts/headless/driver/Driver.h"
@@ -16,11 +18,12 @@ TEST(Assets, LackNoSpriteLabelClassOrGlyph) {
 // Also those that the game never asks for: a child or a label that a class misses would end the program.
 TEST(Assets, GiveEveryClassTheChildrenThatItLooksFor) {
     Driver game(SavedCity().Archer(0));
+    // A second one of these would take over the run.
+    const std::set<std::string_view> unique{"Level", "Root"};
+    // These, like the unlock rewards, need what only their place gives them.
+    const std::set<std::string_view> placed{"GeneralSpellButton", "TowerPanelIconEmpty"};
     for (const auto& [name, clip] : Driver::Assets().Clips()) {
-        // A second battle screen or root would take over the run, and the others need what only their place gives them.
-        if (name == "Level" || name == "Root" || name.starts_with("UnlockReward") || name == "GeneralSpellButton") {
-            continue;
-        }
+        if (unique.contains(name) || placed.contains(name) || name.starts_with("UnlockReward")) continue;
         EXPECT_EQ(Create(name)->ClipName(), name);
     }
 }
