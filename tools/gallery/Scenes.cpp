@@ -51,6 +51,15 @@ SavedCity Town(int level = 283) {
     return city.Level(level).Palace(180).General(0).Coins(4.86e34);
 }
 
+// Every plot holds a tower of the top tier, the six kinds in turn, so that each stands beside and before others.
+SavedCity TopTierTown() {
+    constexpr const char* kKinds[] = {"TowerArcher", "TowerCannon", "TowerGold",
+                                      "TowerSlow",   "TowerAura",   "TowerFreeze"};
+    SavedCity city;
+    for (int slot = 0; slot < Model::towersMax; ++slot) city.Tower(kKinds[slot % std::size(kKinds)], slot, 200 + slot);
+    return city.Level(283).Palace(180).General(0).Coins(4.86e34);
+}
+
 Level& Battle() { return static_cast<Level&>(State::m_game->GetCurrentState()); }
 
 // Lets the battle fill up, and then clicks these, one after the other.
@@ -115,6 +124,12 @@ std::vector<Scene> Scenes() {
         {"boss-speaks", AwaitLine, Town(284).Unplayed("cinematic_boss_intro")},
         {"time-away", AwaitLine, Town(40).AwayFor(30'000)},
         {"battle", After({}), Town()},
+        {"top-tier",
+         [](Driver& game) {
+             game.Start();
+             game.Wait(2);
+         },
+         TopTierTown()},
         {"build-panel", After({"towerClick12"}), Town().Palace(30).Coins(5000)},
         {"tower-panel", After({"towerClick13"}), Town()},
         {"last-upgrade", After({"towerClick13", "btnUpgrade"}), Town(498).Cannon(13, 498).Coins(1e60)},
