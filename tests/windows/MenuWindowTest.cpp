@@ -103,13 +103,20 @@ TEST(Help, TurnsThroughSixPagesAndBack) {
     }
 }
 
-TEST(Achievements, DarkenWhatIsNotEarnedTellTheProgressAndScrollToTheLast) {
+TEST(Achievements, MarkWhatIsEarnedDarkenTheRestTellTheProgressAndScrollToTheLast) {
     for (const bool mobile : {false, true}) {
         SavedCity city = SavedCity().Global("achievements", R"({"achievement10":50,"achievement15":49})");
         Battle game(mobile ? city.Mobile() : city);
         OpenFromMenu(game, "btnAchievements");
-        EXPECT_EQ(game.Get("achievement10").Coloring(), ColorTransform{});
-        EXPECT_EQ(game.Get("achievement15").Coloring(), kDarkened);
+        const auto& earned = game.Get<Clip>("achievement10");
+        const auto& unearned = game.Get<Clip>("achievement15");
+        EXPECT_EQ(earned.Coloring(), ColorTransform{});
+        EXPECT_EQ(unearned.Coloring(), kDarkened);
+        EXPECT_EQ(earned.CurrentLabel(), "earned");
+        EXPECT_EQ(unearned.CurrentLabel(), "unearned");
+        // What marks an earned badge stays within its square, or the rows would not line up.
+        EXPECT_EQ(earned.Width(), unearned.Width());
+        EXPECT_EQ(earned.Height(), unearned.Height());
 
         mobile ? game.Click("achievement15") : game.Hover("achievement15");
         game.Wait(kOpening);

@@ -13,6 +13,7 @@ class AchievementIcon : public DescriptionObject {
 public:
     AchievementIcon(const Blueprint& blueprint, const Achievement& achievement) : DescriptionObject(blueprint) {
         Child("picture").GotoAndStop(achievement.uniqueName);
+        GotoAndStop(achievement.IsComplete() ? "earned" : "unearned");
         Darken(*this, !achievement.IsComplete());
         textTitle = achievement.title;
         textDescription = Format("{}\n\nCurrent Progress: {}/{}", achievement.description, achievement.currentProgress,
