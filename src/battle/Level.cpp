@@ -114,21 +114,26 @@ void Level::Reset() {
 
 void Level::Replace() { m_game->SetState(Create<Level>("Level")); }
 
+// The battle stands while a window holds it or a pause has been asked for, and otherwise goes on as it was.
+void Level::Settle() {
+    m_state = m_paused || m_holds > 0 ? LEVEL_PAUSE : m_previousState;
+    Model::blockSaving = m_state == LEVEL_CINEMATIC;
+}
+
 void Level::SetState(BattleState state) {
-    if (state == LEVEL_PLAY && m_holds > 0) {
-        m_previousState = LEVEL_PLAY;
-        state = LEVEL_PAUSE;
-    }
-    m_state = state;
-    Model::blockSaving = state == LEVEL_CINEMATIC;
-    if (state == LEVEL_PLAY) Enemy::m_blockClickAttack = false;
+    if (state == LEVEL_PAUSE) return PauseGame(true);
+    // Play ends any pause, and a script that starts ends the pause of the one that it replaces.
+    m_paused = false;
+    m_previousState = state;
+    Settle();
+    if (m_state == LEVEL_PLAY) Enemy::m_blockClickAttack = false;
 }
 
 void Level::PauseGame(bool paused) {
-    if (paused == (m_state == LEVEL_PAUSE)) return;
-    Enemy::m_blockClickAttack = paused;
-    if (paused) m_previousState = m_state;
-    SetState(paused ? LEVEL_PAUSE : m_previousState);
+    if (paused == m_paused) return;
+    m_paused = paused;
+    Settle();
+    Enemy::m_blockClickAttack = m_state == LEVEL_PAUSE;
 }
 
 void Level::PlayCinematic(std::string_view script, std::string_view key) {

@@ -56,11 +56,12 @@ public:
     // Puts a new battle screen in this one's place.
     static void Replace();
 
-    // While a window holds the battle, play is put off until the window has gone.
+    // Play or a script's state; either ends a pause that was asked for. While a window holds the battle, the state
+    // is put off until the last window has gone.
     void SetState(BattleState state);
     BattleState GetCurrentState() const { return m_state; }
     bool IsInCinematic() const { return m_state == LEVEL_CINEMATIC; }
-    // Does not nest. Pausing also blocks click attacks.
+    // Does not nest, and is apart from the windows' holds: neither lifts the other. Pausing also blocks click attacks.
     void PauseGame(bool paused);
 
     // Dropped in the cinematic state; replaces a script that has paused the game.
@@ -203,8 +204,10 @@ private:
     void UpdateWorld(double dt);
     void UpdateAutoClick(double dt);
 
+    void Settle();
     WindowAnimation& AddWindow(std::string_view wrapper);
     WindowAnimation& OpenInstructions(std::string_view wrapper);
+    void Hold();
     void HoldForWindow();
     void Release();
     void ResumeWhenFree();
@@ -248,8 +251,9 @@ private:
     void RunDeveloperKey(int code);
 
     BattleState m_state = LEVEL_PLAY;
-    BattleState m_previousState = LEVEL_PLAY;
-    int m_holds = 0;  // windows and questions that keep the battle paused
+    BattleState m_previousState = LEVEL_PLAY;  // play or a script's, whenever nothing stands the battle still
+    bool m_paused = false;                     // asked for by a script or by the app's leaving
+    int m_holds = 0;                           // windows and questions that keep the battle paused
     double m_saveTimer = 0;
     int m_objectSortCounter = 0;
     std::unique_ptr<CinematicManager> m_cinematicManager;

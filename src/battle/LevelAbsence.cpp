@@ -59,9 +59,10 @@ bool Level::HandleDailyReward() {
 
 void Level::HandleDailyRewardClose() {
     if (m_absence.coins <= kWorthReporting) return ResumeWhenFree();
+    PlayCinematic("cinematic_absence");
+    // Paused from its first frame to its own end, whatever window closes meanwhile.
     PauseGame(true);
     ShowUI(false);
-    PlayCinematic("cinematic_absence");
 }
 
 std::string Level::GetAbsenceDialogue() const {

@@ -11,9 +11,14 @@
 
 namespace marrowick {
 
-void Level::HoldForWindow() {
+void Level::Hold() {
     ++m_holds;
-    PauseGame(true);
+    Settle();
+    Enemy::m_blockClickAttack = true;
+}
+
+void Level::HoldForWindow() {
+    Hold();
     EnableUI(false);
     ShowUI(false);
 }
@@ -26,8 +31,13 @@ void Level::Release() {
 void Level::ResumeWhenFree() {
     if (m_holds > 0) return;
     EnableUI(true);
-    // Every script ends by bringing the HUD back and returning to play.
-    if (IsScriptPlaying()) return PauseGame(false);
+    // Every script ends by bringing the HUD back and returning to play, and a pause that it took lasts until it lifts
+    // it itself.
+    if (IsScriptPlaying()) {
+        Settle();
+        Enemy::m_blockClickAttack = m_state == LEVEL_PAUSE;
+        return;
+    }
     SetState(LEVEL_PLAY);
     ShowUI(true);
 }
@@ -47,7 +57,7 @@ WindowAnimation& Level::OpenWindow(std::string_view wrapper) {
 
 // The script that asks for it has seen to the pause and the HUD.
 WindowAnimation& Level::OpenInstructions(std::string_view wrapper) {
-    ++m_holds;
+    Hold();
     return AddWindow(wrapper);
 }
 
@@ -86,8 +96,7 @@ ConfirmationMessageWindow& Level::ShowConfirmationWindow() {
 }
 
 void Level::AskWhilePaused(std::string_view markup, std::function<void(bool)> answered) {
-    ++m_holds;
-    PauseGame(true);
+    Hold();
     ShowConfirmationWindow().Init(markup, [this, answered = std::move(answered)](bool yes) {
         Release();
         answered(yes);

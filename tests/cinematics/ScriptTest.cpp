@@ -154,7 +154,9 @@ TEST(Scripts, GoOnWhenAnInstructionWindowClosesOverThem) {
     game.Wait(0.6);
     game.Click("btnGotIt");
     game.Wait(0.6);
-    EXPECT_EQ(game.BattleState(), "cinematic");
+    // The taunt paused the battle, and only the taunt lifts that pause.
+    EXPECT_EQ(game.Script(), "cinematic_boss_0");
+    EXPECT_EQ(game.BattleState(), "pause");
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
 }
 
