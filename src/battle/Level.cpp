@@ -162,6 +162,7 @@ void Level::Update(double dt) {
     SavedSpellData::Instance().Update(dt);
     UpdateBurstModeTimer();
     if (UnlockManager::Instance().Update()) OpenWindow("UnlockRewardWindowAnimation");
+    if (!IsScriptPlaying()) TakeTurn();
 
     switch (m_state) {
         case LEVEL_PLAY: UpdatePlay(dt); break;

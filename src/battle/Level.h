@@ -179,7 +179,8 @@ public:
 
     void Minimize() override;
     void Maximize(bool fromAdvert) override;
-    // Reports the time away, if that is worth a script, or else goes on with the battle.
+    // Reports the time away, if that is worth a script, or else goes on with the battle. The report waits until no
+    // window or question is in front of it and no other script plays.
     void HandleDailyRewardClose();
     std::string GetAbsenceDialogue() const;
 
@@ -209,6 +210,8 @@ private:
     WindowAnimation& OpenInstructions(std::string_view wrapper);
     void Hold();
     void HoldForWindow();
+    // A window or a question on show, whether it holds the battle or lies over it in play.
+    bool IsAnythingInFront() const;
     void Release();
     void ResumeWhenFree();
     void ShowLeaderboard();
@@ -241,6 +244,9 @@ private:
     Absence PayAbsence() const;
     bool HandleDailyReward();
     void HandleMaximize();
+    // What has waited for the windows and the script in front of it: the report of the time away. Whether it has
+    // started.
+    bool TakeTurn();
 
     void InitHUD();
     void InitMenu();
@@ -301,6 +307,7 @@ private:
 
     bool m_minimizePaused = false;
     Absence m_absence;  // the one to report
+    bool m_reportDue = false;
 };
 
 }  // namespace marrowick

@@ -1,5 +1,6 @@
 // What the city earns while the game is closed or in the background. It is paid the moment the player is back, before
-// any frame renews the stamp, so that no window or script can lose it or pay it twice.
+// any frame renews the stamp, so that no window or script can lose it or pay it twice. Its report waits until the
+// windows and the script in front of it have gone.
 #include <cmath>
 
 #include "battle/Level.h"
@@ -58,11 +59,21 @@ bool Level::HandleDailyReward() {
 }
 
 void Level::HandleDailyRewardClose() {
-    if (m_absence.coins <= kWorthReporting) return ResumeWhenFree();
+    // The report waits for the windows in front of it, among them the daily window that calls this as it closes.
+    if (m_absence.coins > kWorthReporting) m_reportDue = true;
+    ResumeWhenFree();
+}
+
+// Only once no script plays.
+bool Level::TakeTurn() {
+    if (!m_reportDue || IsAnythingInFront()) return false;
+    m_reportDue = false;
     PlayCinematic("cinematic_absence");
+    if (!IsScriptPlaying()) return false;
     // Paused from its first frame to its own end, whatever window closes meanwhile.
     PauseGame(true);
     ShowUI(false);
+    return true;
 }
 
 std::string Level::GetAbsenceDialogue() const {

@@ -1,5 +1,7 @@
 // Windows and questions. Several may be open at once, and a script may start or end beneath them, so none of them
 // resumes the battle itself: each holds it, and the last to let go leaves it to a script or to play.
+#include <algorithm>
+
 #include "battle/Level.h"
 #include "halvix/HalvixAPI.h"
 #include "model/Model.h"
@@ -28,6 +30,13 @@ void Level::Release() {
     ResumeWhenFree();
 }
 
+bool Level::IsAnythingInFront() const {
+    return m_holds > 0 || std::ranges::any_of(Children(), [](const std::shared_ptr<DisplayObject>& child) {
+               return dynamic_cast<const WindowAnimation*>(child.get()) ||
+                      dynamic_cast<const ConfirmationMessageAnimation*>(child.get());
+           });
+}
+
 void Level::ResumeWhenFree() {
     if (m_holds > 0) return;
     EnableUI(true);
@@ -38,6 +47,7 @@ void Level::ResumeWhenFree() {
         Enemy::m_blockClickAttack = m_state == LEVEL_PAUSE;
         return;
     }
+    if (TakeTurn()) return;
     SetState(LEVEL_PLAY);
     ShowUI(true);
 }

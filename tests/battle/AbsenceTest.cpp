@@ -49,6 +49,7 @@ TEST(TimeAway, IsPaidOnceAroundTheDailyRewardAlsoForAPlayerWhoLeavesUnderIt) {
         Battle game(city);
         game.Wait(60);
         game.Click("btnClaim");
+        game.Wait(1);  // the report follows once the window has gone
         EXPECT_EQ(game.Script(), "cinematic_absence");
         EXPECT_THAT(Battle::Field().GetAbsenceDialogue(), HasSubstr("gained 1,01"));
         EXPECT_NEAR(game.Coins(), 500 + 1000 + kIntros, 1);

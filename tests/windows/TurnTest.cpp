@@ -1,4 +1,5 @@
-// What waits for what at a start or a return: the battle, standing still, for the end of the report of the time away.
+// What waits for what at a start or a return: the report of the time away for the windows in front of it, and the
+// battle, standing still, for the report's own end.
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
@@ -48,6 +49,43 @@ TEST(TimeAway, KeepsTheBattleStillThroughItsReportAfterTheDailyReward) {
     Battle game(OnDay(1, SavedCity().Coins(0).AwayFor(3600)));
     const Enemy& walker = game.Spawn();
     game.Click("btnClaim");
+    ExpectStillThroughout(SitThroughTheReport(game, walker));
+    EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
+}
+
+// The lesson lies over the battle in play, and the report does not start beneath it.
+TEST(TimeAway, IsReportedAfterTheLessonOnZoomingThatEndsTheTutorial) {
+    Battle game(SavedCity().Mobile().Unplayed("cinematic_intro_mobile"));
+    PatientPlayer player(game);
+    for (int step = 0; !game.Visible("btnGotIt"); ++step) {
+        ASSERT_LT(step, 1000);
+        player.Step();
+    }
+    game.Wait(kOpening);
+    ASSERT_EQ(game.BattleState(), "play");
+    game.Away(3600);
+    game.Wait(3);
+    EXPECT_EQ(game.Script(), "");
+    EXPECT_FALSE(game.Visible("txtDialogue"));
+    const Enemy& walker = game.Spawn();
+    game.Click("btnGotIt");
+    ExpectStillThroughout(SitThroughTheReport(game, walker));
+    EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
+}
+
+TEST(TimeAway, IsReportedOnlyOnceTheWindowsInFrontOfItHaveClosed) {
+    Battle game(OnDay(1, SavedCity().Level(50).Coins(0).Unplayed("cinematic_rate_game").AwayFor(3600)));
+    const Enemy& walker = game.Spawn();
+    const Vector2 from = walker.Position();
+    Press(game, "btnClaim");
+    game.Wait(3);
+    ASSERT_TRUE(game.Reachable("btnNoThanks"));
+    EXPECT_EQ(game.Script(), "");
+    EXPECT_FALSE(game.Visible("txtDialogue"));
+    EXPECT_EQ(game.BattleState(), "pause");
+    EXPECT_EQ((walker.Position() - from).Length(), 0);
+
+    game.Click("btnNoThanks");
     ExpectStillThroughout(SitThroughTheReport(game, walker));
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
 }
