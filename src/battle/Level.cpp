@@ -76,7 +76,9 @@ Level::Level(const Blueprint& blueprint)
 
     // The time away is paid whatever comes next; only its report has to wait, or give way to a script.
     m_absence = PayAbsence();
-    if (!IsInCinematic()) {
+    if (IsInCinematic()) {
+        m_dailyCheckDue = true;  // once the script is over
+    } else {
         Model::blockSaving = false;
         if (!HandleDailyReward()) HandleDailyRewardClose();
     }

@@ -244,8 +244,8 @@ private:
     Absence PayAbsence() const;
     bool HandleDailyReward();
     void HandleMaximize();
-    // What has waited for the windows and the script in front of it: the report of the time away. Whether it has
-    // started.
+    // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
+    // away. Whether it has started.
     bool TakeTurn();
 
     void InitHUD();
@@ -308,6 +308,7 @@ private:
     bool m_minimizePaused = false;
     Absence m_absence;  // the one to report
     bool m_reportDue = false;
+    bool m_dailyCheckDue = false;  // the start opened with a script
 };
 
 }  // namespace marrowick

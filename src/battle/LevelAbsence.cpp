@@ -1,6 +1,6 @@
 // What the city earns while the game is closed or in the background. It is paid the moment the player is back, before
-// any frame renews the stamp, so that no window or script can lose it or pay it twice. Its report waits until the
-// windows and the script in front of it have gone.
+// any frame renews the stamp, so that no window or script can lose it or pay it twice. Its report, and the check of
+// the day's reward, wait until the windows and the script in front of them have gone.
 #include <cmath>
 
 #include "battle/Level.h"
@@ -49,6 +49,7 @@ void Level::HandleMaximize() {
 
 // Answers whether the window has opened.
 bool Level::HandleDailyReward() {
+    m_dailyCheckDue = false;
     if (!Utils::IsMobile()) return false;
     Model& model = Model::Instance();
     const int before = model.GetDailyReward();
@@ -66,7 +67,8 @@ void Level::HandleDailyRewardClose() {
 
 // Only once no script plays.
 bool Level::TakeTurn() {
-    if (!m_reportDue || IsAnythingInFront()) return false;
+    if ((!m_dailyCheckDue && !m_reportDue) || IsAnythingInFront()) return false;
+    if (m_dailyCheckDue) return HandleDailyReward();
     m_reportDue = false;
     PlayCinematic("cinematic_absence");
     if (!IsScriptPlaying()) return false;

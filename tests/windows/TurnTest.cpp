@@ -1,12 +1,30 @@
-// What waits for what at a start or a return: the report of the time away for the windows in front of it, and the
-// battle, standing still, for the report's own end.
+// What waits for what at a start or a return: the day's reward for the script that opens the start, the report of the
+// time away for the windows in front of it, and the battle, standing still, for the report's own end.
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
 namespace marrowick {
 namespace {
 
+using testing::StartsWith;
+
 constexpr int kMostFrames = 60 * 30;
+
+// A phone whose highest level is a boss level, with the rival's taunts on: every start opens with one.
+SavedCity Taunted(SavedCity city) { return city.Level(4).Global("bossCinematicsEnabled", "true"); }
+
+// Clicks through the script that is playing, up to the window that it may open at its end, and makes sure that no
+// reward is offered meanwhile.
+void SitThroughTheScript(Driver& game) {
+    PatientPlayer player(game);
+    for (int step = 0; !game.Script().empty() && !game.Visible("btnGotIt"); ++step) {
+        ASSERT_LT(step, 200);
+        ASSERT_FALSE(game.Visible("btnClaim")) << game.Script();
+        player.Step();
+    }
+    game.Wait(kOpening);
+    ASSERT_EQ(game.Script(), "");
+}
 
 struct Across {
     int frames = 0;    // that the report lasted
@@ -43,6 +61,34 @@ void ExpectStillThroughout(const Across& across) {
     EXPECT_GT(across.frames, 90);
     EXPECT_LE(across.unpaused, 1);
     EXPECT_EQ(across.moved, 0);
+}
+
+TEST(DailyReward, IsOfferedOnceTheTauntThatOpensTheStartIsOverAndTheStreakGoesOn) {
+    Driver game(OnDay(2, Taunted(SavedCity().Coins(0))));
+    ASSERT_THAT(game.Script(), StartsWith("cinematic_boss_"));
+    SitThroughTheScript(game);
+    ASSERT_TRUE(game.Visible("btnClaim"));
+    EXPECT_EQ(game.Get<Clip>("reward1").CurrentLabel(), "selected");
+    const double before = game.Coins();
+    Press(game, "btnClaim");
+    EXPECT_THAT(game.Coins(), About(before + AtLevel(1000, 4)));
+    ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
+
+    game.Away(25 * 3600);
+    game.Wait(kOpening);
+    ASSERT_TRUE(game.Visible("btnClaim"));
+    EXPECT_EQ(game.Get<Clip>("reward2").CurrentLabel(), "selected");
+}
+
+TEST(DailyReward, WaitsForTheWarningThatOpensTheStartAndForItsWindow) {
+    Driver game(OnDay(2, SavedCity().Level(2).Coins(0).Unplayed("cinematic_raid")));
+    ASSERT_EQ(game.Script(), "cinematic_raid");
+    SitThroughTheScript(game);
+    ASSERT_TRUE(game.Visible("btnGotIt"));
+    EXPECT_FALSE(game.Visible("btnClaim"));
+    Press(game, "btnGotIt");
+    ASSERT_TRUE(game.Visible("btnClaim"));
+    EXPECT_EQ(game.Get<Clip>("reward1").CurrentLabel(), "selected");
 }
 
 TEST(TimeAway, KeepsTheBattleStillThroughItsReportAfterTheDailyReward) {
