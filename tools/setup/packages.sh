@@ -15,7 +15,8 @@
     STYLE_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
     AUDIO_PACKAGES=(sox)
     WINDOW_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick procps)
-    BROWSER_PACKAGES=(chromium ca-certificates)
+    # Each browser engine that plays the page, and a display for those that need one to get WebGL.
+    BROWSER_PACKAGES=(chromium ca-certificates firefox-esr webkit2gtk-driver xvfb)
 }
 
 is_debian_12() { grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release; }
