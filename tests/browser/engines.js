@@ -47,7 +47,9 @@ function undoing(t) {
 function start(undo, file, args, { env, streams = [] } = {}) {
   const child = spawn(file, args, { env, stdio: ['ignore', 'ignore', 'pipe', ...streams] });
   child.said = '';
-  child.stderr.on('data', (text) => (child.said = (child.said + text).slice(-4000)));
+  const hear = (text) => (child.said = (child.said + text).slice(-4000));
+  child.stderr.on('data', hear);
+  child.on('error', hear);
   undo(() => child.kill());
   return child;
 }
@@ -56,7 +58,7 @@ function start(undo, file, args, { env, streams = [] } = {}) {
 async function startDisplay(undo) {
   const screen = `${WINDOW.width + 256}x${WINDOW.height + 256}x24`;
   const options = ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'];
-  const server = start(undo, 'Xvfb', options, { streams: ['pipe'] });
+  const server = start(undo, program('XVFB', '/usr/bin/Xvfb'), options, { streams: ['pipe'] });
   const display = await new Promise((resolve, reject) => {
     server.stdio[3].once('data', (text) => resolve(String(text).trim()));
     server.once('exit', () => reject(new Error(`Xvfb did not start: ${server.said}`)));

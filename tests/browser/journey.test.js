@@ -11,11 +11,15 @@ const CITY = 'marrowick-standard';
 // Set, it names a folder for a picture of each moment in each engine.
 const PICTURES = process.env.MARROWICK_PICTURES;
 
-// Runs in the page: where a player who does as the lesson says clicks next. Each of its lines waits for a click, and
-// then its arrow points at the first plot, and at the archer in the plot's menu.
+// Runs in the page: where a player who does as the lesson says clicks next, or null. Each of its lines waits for a
+// click, and then its arrow points at the first plot, and at the archer in the plot's menu. A line's panel slides in
+// from below the window.
 function nextStep() {
-  if (!marrowick.find('focusArrow')) return marrowick.find('txtDialogue');
-  return ['empty_archer', 'towerClick0'].map((name) => marrowick.find(name)).find((found) => found?.reachable) ?? null;
+  const onScreen = (found) => found && found.x >= 0 && found.x < innerWidth && found.y >= 0 && found.y < innerHeight;
+  const step = marrowick.find('focusArrow')
+    ? ['empty_archer', 'towerClick0'].map((name) => marrowick.find(name)).find((found) => found?.reachable)
+    : marrowick.find('txtDialogue');
+  return onScreen(step) ? step : null;
 }
 
 describe('a first visit', () => {
