@@ -20,10 +20,9 @@ constexpr double kWorthReporting = 50;  // coins
 
 Level::Absence Level::PayAbsence() const {
     Model& model = Model::Instance();
-    const double seconds = std::min(model.GetTimeSinceLastPlay(), kLongestAbsence);
+    const double seconds = std::min(model.TakeTimeAway(), kLongestAbsence);
     const double coins = seconds * (GetFarmCount() + 1) * std::pow(kGrowth, model.GetCurrentLevel());
     model.EarnCoin(coins);
-    model.UpdateLastTime();
     return {seconds, coins};
 }
 
@@ -52,9 +51,9 @@ bool Level::HandleDailyReward() {
     m_dailyCheckDue = false;
     if (!Utils::IsMobile()) return false;
     Model& model = Model::Instance();
-    const int before = model.GetDailyReward();
+    // A new day has begun, or the program ended before the last one was claimed.
     model.UpdateDailyReward();
-    if (model.GetDailyReward() == before) return false;
+    if (!model.GetDailyOffer()) return false;
     OpenWindow("DailyRewardWindowAnimation");
     return true;
 }

@@ -74,6 +74,18 @@ void Model::LoadGame(std::string_view storeName) {
     store[keys::kPalaceLevel] = m_palaceLevel;
     store[keys::kGeneral] = GetSelectedGeneral();
     store[keys::kSpellCooldowns].MakeDictionary();
+
+    // The offer of a day is saved with the city, before the day itself reaches the global store: it may be the only
+    // one of the two that did.
+    const StoreValue& daily = store.Get(keys::kOffers).Get(keys::kDailyOffer);
+    const std::optional<Date> offered = daily.Get("stamp").AsDate();
+    if (const auto offer = GetDailyOffer();
+        offer && offered && (!m_dailyRewardTimestamp || offered->milliseconds > m_dailyRewardTimestamp->milliseconds)) {
+        m_dailyReward = offer->day;
+        m_dailyRewardTimestamp = offered;
+        (*m_global)[keys::kDailyReward] = m_dailyReward;
+        (*m_global)[keys::kDailyStamp] = *offered;
+    }
 }
 
 void Model::LoadTowers() {
@@ -105,6 +117,7 @@ void Model::Save(bool force) {
     // coins were not stored.
     m_stores.Flush(store);
     m_stores.Flush(*m_global);
+    m_savedLedger = m_ledger;
 }
 
 void Model::SaveKey(Store& store, std::string_view key, StoreValue value) {
@@ -129,6 +142,7 @@ void Model::SetDefaultValues() {
 }
 
 void Model::ClearSave() {
+    WithdrawOffers();
     for (const bool hardcore : {false, true}) Erase(m_stores.Open(SaveFile(hardcore)));
     Erase(*m_global);
     SetDefaultValues();
@@ -140,6 +154,7 @@ void Model::ClearSave() {
 }
 
 void Model::ResetCurrentGame() {
+    WithdrawOffers();
     Erase(*m_slot);
     SetDefaultValues();
     LoadGame(SaveFile(m_hardcoreEnabled));
@@ -147,6 +162,7 @@ void Model::ResetCurrentGame() {
 }
 
 void Model::ToggleHardcoreMode() {
+    WithdrawOffers();
     Toggle(&Model::m_hardcoreEnabled);
     SetDefaultValues();
     LoadGame(SaveFile(m_hardcoreEnabled));

@@ -21,6 +21,7 @@ public:
     static constexpr int towersMax = 33;       // building slots
     static constexpr int maxTowerLevel = 500;  // of the palace too
     static constexpr int maxDailyReward = 5;   // days in the streak
+    static constexpr std::array<double, maxDailyReward> dailyLadder{500, 1000, 2500, 5000, 10'000};  // coins by day
     static inline RunStatic<bool> blockSaving{false};
     static inline RunStatic<double> clickDamageBuff{0};  // extra share of the click damage
 
@@ -132,6 +133,30 @@ public:
     double ScaledToLevel(double coins) const;
     void EarnDailyReward(const Reward& reward) { EarnCoin(reward.m_coins); }
 
+    // The rewards of the daily window and of the unlock window. Each is offered in the save that moves the day or
+    // the palace on, and taken back with the save that pays it, so whenever the program ends, the next start finds
+    // the reward either in the balance or still on offer. Paying saves; an advert's doubling saves even under a
+    // script.
+    struct DailyOffer {
+        int day;  // of the streak, from 0
+        double coins;
+    };
+    std::optional<DailyOffer> GetDailyOffer() const;
+    void ClaimDailyReward(bool doubled);
+    // The palace level of the unlock on offer.
+    std::optional<int> GetUnlockOffer() const;
+    void ClaimUnlockReward(bool doubled);
+
+    // What this run has offered and paid, and the seconds away that it has paid for: as they stand, and as they
+    // stood at the last save that reached the stores.
+    struct Ledger {
+        double offered = 0;      // coins of rewards, doubling included
+        double paid = 0;         // coins of rewards
+        double secondsAway = 0;  // before the twelve-hour limit
+    };
+    const Ledger& GetLedger() const { return m_ledger; }
+    const Ledger& GetSavedLedger() const { return m_savedLedger; }
+
     // Burst mode. The run lives in memory only; its cooldown starts with the run, and saves when it starts and ends.
     bool IsBurstActive() const { return m_burstModeActive; }
     void StartBurstMode();
@@ -163,6 +188,8 @@ public:
     void UpdateLastTime();
     // Seconds with their fraction; 0 for a new game and when the clock has been set back.
     double GetTimeSinceLastPlay() const;
+    // The seconds since the last play, which count as paid from now on.
+    double TakeTimeAway();
 
     // Where the program was loaded from: the host with its port, and whose site that is.
     static std::string_view GetRealDomain();
@@ -187,6 +214,10 @@ private:
     void SaveKey(Store& store, std::string_view key, StoreValue value);
     void SetBurstStamp(std::optional<Date> stamp);
     int AdvertTimeLeft(std::string_view key);
+    void OfferDailyReward(Date stamp);
+    void OfferUnlockReward();
+    void TakeBackOffer(std::string_view offer, double coinsPaid);
+    void WithdrawOffers();
 
     Stores m_stores;
     Store* m_global = nullptr;
@@ -222,6 +253,9 @@ private:
     std::optional<Date> m_burstModeStaminaTimestamp;
     int m_dailyReward = -1;
     std::optional<Date> m_dailyRewardTimestamp;
+
+    Ledger m_ledger;
+    Ledger m_savedLedger;
 };
 
 }  // namespace marrowick

@@ -4,6 +4,7 @@
 #include "model/Cooldown.h"
 #include "model/Model.h"
 #include "model/SaveKeys.h"
+#include "model/UnlockManager.h"
 
 namespace marrowick {
 namespace {
@@ -50,6 +51,7 @@ double Model::ScaledToLevel(double coins) const {
 
 void Model::UpgradePalaceTower() {
     m_palaceLevel = std::min(m_palaceLevel + 1, maxTowerLevel);
+    OfferUnlockReward();
     Save();
 }
 
@@ -81,16 +83,86 @@ void Model::SetBurstStamp(std::optional<Date> stamp) {
 
 void Model::UpdateDailyReward() {
     const Date now = Now();
+    bool newDay = true;
     bool nextDay = false;
     if (m_dailyRewardTimestamp) {
         const int elapsed = Utils::TimeDifferenceInSeconds(now, *m_dailyRewardTimestamp);
         if (elapsed >= 0 && elapsed < kSecondsPerDay) return;
-        nextDay = elapsed >= kSecondsPerDay && elapsed < 2 * kSecondsPerDay;
+        newDay = elapsed >= kSecondsPerDay;
+        nextDay = newDay && elapsed < 2 * kSecondsPerDay;
     }
-    m_dailyReward = nextDay ? (m_dailyReward + 1) % maxDailyReward : 0;
+    const int before = std::exchange(m_dailyReward, nextDay ? (m_dailyReward + 1) % maxDailyReward : 0);
     m_dailyRewardTimestamp = now;
     (*m_global)[keys::kDailyStamp] = now;
-    SaveKey(*m_global, keys::kDailyReward, m_dailyReward);
+    (*m_global)[keys::kDailyReward] = m_dailyReward;
+    // A clock set back starts the streak again, but pays only if that changes the day.
+    if (newDay || m_dailyReward != before) OfferDailyReward(now);
+    Save();
+}
+
+std::optional<Model::DailyOffer> Model::GetDailyOffer() const {
+    const StoreValue& offer = m_slot->Get(keys::kOffers).Get(keys::kDailyOffer);
+    const std::optional<int> day = offer.Get("day").AsInteger(0, maxDailyReward - 1);
+    const std::optional<double> coins = offer.Get("coins").AsNumber(0);
+    if (!day || !coins) return std::nullopt;
+    return DailyOffer{*day, *coins};
+}
+
+// A day that was never claimed is paid before the next one is offered.
+void Model::OfferDailyReward(Date stamp) {
+    if (const auto unclaimed = GetDailyOffer()) {
+        EarnCoin(unclaimed->coins);
+        m_ledger.paid += unclaimed->coins;
+    }
+    const double coins = ScaledToLevel(dailyLadder[m_dailyReward]);
+    (*m_slot)[keys::kOffers][keys::kDailyOffer] =
+        StoreValue::Dictionary{{"day", m_dailyReward}, {"coins", coins}, {"stamp", stamp}};
+    m_ledger.offered += coins;
+}
+
+void Model::ClaimDailyReward(bool doubled) {
+    const std::optional<DailyOffer> offer = GetDailyOffer();
+    if (!offer) return;
+    if (doubled) m_ledger.offered += offer->coins;
+    TakeBackOffer(keys::kDailyOffer, offer->coins * (doubled ? 2 : 1));
+    Save(doubled);
+}
+
+std::optional<int> Model::GetUnlockOffer() const {
+    const std::optional<int> level = m_slot->Get(keys::kOffers).Get(keys::kUnlockOffer).AsInteger(1, m_palaceLevel);
+    return level && UnlockManager::Instance().Find(*level) ? level : std::nullopt;
+}
+
+// Two unlocks passed between two frames: only the last one is announced.
+void Model::OfferUnlockReward() {
+    const Unlock* unlock = UnlockManager::Instance().Find(m_palaceLevel);
+    if (!unlock) return;
+    if (const auto passed = GetUnlockOffer())
+        m_ledger.offered -= UnlockManager::Instance().Find(*passed)->reward.m_coins;
+    (*m_slot)[keys::kOffers][keys::kUnlockOffer] = m_palaceLevel;
+    m_ledger.offered += unlock->reward.m_coins;
+}
+
+void Model::ClaimUnlockReward(bool doubled) {
+    const std::optional<int> level = GetUnlockOffer();
+    if (!level) return;
+    const double coins = UnlockManager::Instance().Find(*level)->reward.m_coins;
+    if (doubled) m_ledger.offered += coins;
+    TakeBackOffer(keys::kUnlockOffer, coins * (doubled ? 2 : 1));
+    Save(doubled);
+}
+
+void Model::TakeBackOffer(std::string_view offer, double coinsPaid) {
+    EarnCoin(coinsPaid);
+    m_ledger.paid += coinsPaid;
+    (*m_slot)[keys::kOffers][offer] = StoreValue();
+}
+
+// What a new game's stores no longer offer is not owed either.
+void Model::WithdrawOffers() {
+    if (const auto daily = GetDailyOffer()) m_ledger.offered -= daily->coins;
+    if (const auto level = GetUnlockOffer()) m_ledger.offered -= UnlockManager::Instance().Find(*level)->reward.m_coins;
+    m_savedLedger = m_ledger;
 }
 
 void Model::FreeCoinsWatched() { SaveKey(*m_global, keys::kFreeCoinsStamp, Now()); }
@@ -107,6 +179,13 @@ int Model::AdvertTimeLeft(std::string_view key) {
 }
 
 void Model::UpdateLastTime() { (*m_slot)[keys::kLastPlayed] = Now(); }
+
+double Model::TakeTimeAway() {
+    const double seconds = GetTimeSinceLastPlay();
+    m_ledger.secondsAway += seconds;
+    UpdateLastTime();
+    return seconds;
+}
 
 double Model::GetTimeSinceLastPlay() const {
     const std::optional<Date> stamp = m_slot->Get(keys::kLastPlayed).AsDate();

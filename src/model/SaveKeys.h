@@ -32,5 +32,9 @@ inline constexpr std::string_view kCinematics = "cinematics";
 inline constexpr std::string_view kFacebookClaimed = "orvaneFacebookClaimed";
 inline constexpr std::string_view kTwitterClaimed = "orvaneTwitterClaimed";
 inline constexpr std::string_view kSponsorClaimed = "sponsorClaimed";
+// Rewards offered and not yet paid: they live beside the coins, so that both reach the disk together.
+inline constexpr std::string_view kOffers = "offeredRewards";
+inline constexpr std::string_view kDailyOffer = "daily";    // {"day", "coins", "stamp"}
+inline constexpr std::string_view kUnlockOffer = "unlock";  // the palace level of the unlock
 
 }  // namespace marrowick::keys

@@ -1,5 +1,7 @@
 #include "model/UnlockManager.h"
 
+#include <algorithm>
+
 #include "model/Model.h"
 
 namespace marrowick {
@@ -24,21 +26,25 @@ constexpr UnlockManager::Unlocks kUnlocks = {{
 
 }  // namespace
 
-UnlockManager::UnlockManager() : m_unlocks(kUnlocks), m_currentPalaceLevel(Model::Instance().GetPalaceTowerLevel()) {}
+UnlockManager::UnlockManager() : m_unlocks(kUnlocks) {}
 
 bool UnlockManager::Update() {
-    const int level = Model::Instance().GetPalaceTowerLevel();
-    if (std::exchange(m_currentPalaceLevel, level) == level) return false;
+    const std::optional<int> offered = Model::Instance().GetUnlockOffer();
+    if (!offered || offered == m_announced) return false;
+    m_announced = offered;
     for (Unlock& unlock : m_unlocks) {
-        if (unlock.palaceLevel == level) {
-            m_currentUnlock = &unlock;
-            return true;
-        }
+        if (unlock.palaceLevel == *offered) m_currentUnlock = &unlock;
     }
-    return false;
+    return true;
 }
 
 Unlock* UnlockManager::GetCurrentUnlock() { return std::exchange(m_currentUnlock, nullptr); }
+
+const Unlock* UnlockManager::Find(int palaceLevel) const {
+    const auto unlock = std::find_if(m_unlocks.begin(), m_unlocks.end(),
+                                     [palaceLevel](const Unlock& row) { return row.palaceLevel == palaceLevel; });
+    return unlock == m_unlocks.end() ? nullptr : &*unlock;
+}
 
 void UnlockManager::Reset() { *this = UnlockManager(); }
 

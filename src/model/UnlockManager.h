@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "model/Reward.h"
@@ -24,16 +25,19 @@ public:
     static UnlockManager& Instance() { return GameRun::Singleton<UnlockManager>(); }
     UnlockManager();
 
-    // True when the palace has changed, since the last call, to exactly the level of an unlock.
+    // True once for each unlock that the save offers: the palace has just reached its level, or the program ended
+    // before its reward was paid. Of several unlocks reached between two calls, only the last is offered.
     bool Update();
     // Hands the waiting unlock over and forgets it; null when none waits. The record lasts for the whole run.
     Unlock* GetCurrentUnlock();
-    // For another game: nothing waits, no reward is doubled, and the palace's present level counts as seen.
+    // The unlock of that palace level; null for a level that unlocks nothing.
+    const Unlock* Find(int palaceLevel) const;
+    // For another game: nothing waits, and nothing has been announced.
     void Reset();
 
 private:
     Unlocks m_unlocks;
-    int m_currentPalaceLevel = 0;
+    std::optional<int> m_announced;  // the palace level of the unlock last handed to its window
     Unlock* m_currentUnlock = nullptr;
 };
 

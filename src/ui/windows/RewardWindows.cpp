@@ -13,40 +13,33 @@ namespace {
 class DailyRewardWindow : public Window {
 public:
     explicit DailyRewardWindow(const Blueprint& blueprint) : Window(blueprint) {
+        const std::optional<Model::DailyOffer> offer = Model::Instance().GetDailyOffer();
+        const int today = offer ? offer->day : std::max(Model::Instance().GetDailyReward(), 0);
         for (int day = 0; day < Model::maxDailyReward; ++day) {
-            const Reward& reward = m_rewardData.emplace_back(Model::Instance().ScaledToLevel(kLadder[day]));
+            // Today's is the amount offered, whatever level the city has reached since.
+            const double coins =
+                offer && day == today ? offer->coins : Model::Instance().ScaledToLevel(Model::dailyLadder[day]);
             Clip& card = Child(Format("rewards/reward{}", day));
-            card.GotoAndPlay(day == m_currentReward ? "selected" : "unselected");
-            card.SetAlpha(day == m_currentReward ? 1 : 0.5);
-            card.Child<TextField>("txtValue").SetText(Utils::StringFormatNumber(reward.m_coins));
+            card.GotoAndPlay(day == today ? "selected" : "unselected");
+            card.SetAlpha(day == today ? 1 : 0.5);
+            card.Child<TextField>("txtValue").SetText(Utils::StringFormatNumber(coins));
             card.Child<TextField>("txtDay").SetText(Format("DAY {}", day + 1));
         }
         OfferDoubleOnMobile("btnClaim");
-        OnPress("btnClaim", [this] { Claim(); });
+        OnPress("btnClaim", [this] { Claim(false); });
         OnPress("btnDouble", [this] {
-            TesselController::Instance().PlayHelperAd(
-                Guarded([this](bool watched) { AdvertisementCallback(watched); }));
+            TesselController::Instance().PlayHelperAd(Guarded([this](bool watched) { Claim(watched); }));
         });
     }
 
 private:
-    static constexpr std::array<double, Model::maxDailyReward> kLadder{500, 1000, 2500, 5000, 10'000};
-
-    void AdvertisementCallback(bool watched) {
-        if (watched) m_rewardData[m_currentReward].Double();
-        Claim();
-    }
-
-    void Claim() {
+    void Claim(bool doubled) {
         if (std::exchange(m_claimed, true)) return;
-        Model::Instance().EarnDailyReward(m_rewardData[m_currentReward]);
-        Model::Instance().Save();  // the day already counts as taken, and nothing is saved during the report
+        Model::Instance().ClaimDailyReward(doubled);
         Battle().HandleDailyRewardClose();
         Close();
     }
 
-    std::vector<Reward> m_rewardData;  // by day
-    const int m_currentReward = std::max(Model::Instance().GetDailyReward(), 0);
     bool m_claimed = false;
 };
 
@@ -59,16 +52,16 @@ public:
         ShowBold("txtReward", Utils::StringFormatNumber(unlock.reward.m_coins));
         Child("reward").GotoAndStop(unlock.unlockLabel);
         OfferDoubleOnMobile("btnClaim");
-        OnPress("btnClaim", [this, &unlock] {
+        OnPress("btnClaim", [this] {
             Close();
-            Model::Instance().EarnDailyReward(unlock.reward);
+            Model::Instance().ClaimUnlockReward(false);
         });
-        OnPress("btnDouble", [this, &unlock] {
+        OnPress("btnDouble", [this] {
             Close();
-            // A copy, since the table's record serves the next game too.
-            Reward doubled = unlock.reward;
-            doubled.Double();
-            PayForAdvert(doubled.m_coins);
+            // The window has gone by the time the advert answers, and a script may have started.
+            TesselController::Instance().PlayHelperAd([](bool watched) {
+                if (watched) Model::Instance().ClaimUnlockReward(true);
+            });
         });
     }
 };
