@@ -177,7 +177,7 @@ public:
 
     // ---- LevelAbsence.cpp: the time away
 
-    void Minimize() override;
+    void Minimize(bool fromAdvert) override;
     void Maximize(bool fromAdvert) override;
     // Reports the time away, if that is worth a script, or else goes on with the battle. The report waits until no
     // window or question is in front of it and no other script plays.

@@ -26,18 +26,19 @@ Level::Absence Level::PayAbsence() const {
     return {seconds, coins};
 }
 
-void Level::Minimize() {
-    if (Game::IsPlayingAd() || m_state != LEVEL_PLAY) return;
+// Every second in the background is paid, also while a video has the front: an advert stops the frames, and with
+// them the stamp, so it is renewed here.
+void Level::Minimize(bool fromAdvert) {
     Model::Instance().UpdateLastTime();
+    if (fromAdvert || Game::IsPlayingAd() || m_state != LEVEL_PLAY) return;
     m_minimizePaused = true;
     PauseGame(true);
 }
 
 void Level::Maximize(bool fromAdvert) {
-    if (fromAdvert) return;
     const Absence absence = PayAbsence();
-    // Under a window or a script the payment is silent.
-    if (!std::exchange(m_minimizePaused, false)) return;
+    // Under a video, a window or a script the payment is silent.
+    if (fromAdvert || !std::exchange(m_minimizePaused, false)) return;
     m_absence = absence;
     HandleMaximize();
 }

@@ -80,7 +80,7 @@ void Game::PushWaitingState() {
 void Game::Deactivate() {
     TesselController::Instance().ReportGameEvent("GameMinimized");
     Model::Instance().SetMuted(true);
-    if (!waitingOnMaximise) GetCurrentState().Minimize();
+    GetCurrentState().Minimize(waitingOnMaximise);
     sm_minimized = true;
 }
 
@@ -89,7 +89,7 @@ void Game::Activate() {
     // The time away is paid in coins; as one frame it would carry every enemy through its exit.
     m_sinceLastTick.Lap();
     Model::Instance().SetMuted(false);
-    if (!waitingOnMaximise) GetCurrentState().Maximize(false);
+    GetCurrentState().Maximize(waitingOnMaximise);
     if (!adPlaying) waitingOnMaximise = false;
     sm_minimized = false;
 }

@@ -22,8 +22,8 @@ public:
     virtual void Exit() {}
     virtual void Pause() {}
     virtual void Resume() {}
-    // The mobile app has left the front, or come back.
-    virtual void Minimize() {}
+    // The mobile app has left the front, or come back; for a video, when the advert took the front.
+    virtual void Minimize(bool /*fromAdvert*/ = false) {}
     virtual void Maximize(bool /*fromAdvert*/ = false) {}
 
     // Shakes the screen for some seconds by up to `offset` stage units.

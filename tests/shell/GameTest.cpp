@@ -15,8 +15,8 @@ using testing::ElementsAre;
 struct Recorder : State {
     using State::State;
     void Update(double dt) override { steps.push_back(dt); }
-    void Minimize() override { notices += "away "; }
-    void Maximize(bool /*fromAdvert*/) override { notices += "back "; }
+    void Minimize(bool fromAdvert) override { notices += fromAdvert ? "video " : "away "; }
+    void Maximize(bool fromAdvert) override { notices += fromAdvert ? "over " : "back "; }
 
     std::vector<double> steps;
     std::string notices;
@@ -51,7 +51,7 @@ TEST(Leaving, ForAnAdvertIsNoAbsenceButTheNextTimeIs) {
         if (advertTakesFocus) game.Away(30);
         Game::PlayingAd(false);
         game.Away(30);
-        EXPECT_EQ(screen.notices, "away back ") << advertTakesFocus;
+        EXPECT_EQ(screen.notices, advertTakesFocus ? "video over away back " : "away back ");
     }
 }
 
