@@ -99,6 +99,35 @@ case_LeavingTheMobileEditionSaves() {
     finish TERM
 }
 
+case_TheDailyRewardOutlivesAKill() {
+    local options=(--edition mobile) answers coins
+    mkdir -p marrowick
+    # The second day is due, in a city whose lessons are over.
+    echo "{\"dailyReward\":0,\"dailyRewardTimestamp\":{\"\$date\":$((($(date +%s) - 25 * 3600) * 1000))}}" >"$SETTINGS"
+    local played=(intro intro_mobile raid boss_intro boss_0 boss_1 boss_2 boss_3 boss_4 wave_complete boss_complete
+        spell_instructions burst_instructions badge_instructions absence hardcore_failed rate_game)
+    printf -v played '"cinematic_%s",' "${played[@]}"
+    echo "{\"coins\":0,\"cinematics\":[$played\"golden_tree\"]}" >"$CITY"
+
+    launch "${options[@]}"
+    leave_loading_screen btnMobilePlay "${options[@]}"
+    eventually grep -q '"daily":{' "$CITY"
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null || true
+    game=
+
+    # Offered again, and paid once. The balance also holds the few seconds away.
+    mapfile -t answers < <(drive 'start;wait 1;visible btnClaim;click btnClaim;wait 1;state;visible btnClaim' \
+        "${options[@]}" --data-dir marrowick --clock "$(date +%s)")
+    coins=$(grep -oP '"coins":\K[^,]+' <<<"${answers[1]}")
+    [[ ${answers[0]} == true && ${answers[2]} == false ]] || fail "the day was offered thus: ${answers[*]}"
+    awk "BEGIN { exit !($coins >= 1000 && $coins < 1100) }" || fail "the claim left $coins coins"
+    [[ $(drive 'start;wait 1;visible btnClaim' "${options[@]}" --data-dir marrowick --clock "$(date +%s)") == false ]] ||
+        fail "the day was offered twice"
+    coins=$(saved_coins)
+    awk "BEGIN { exit !($coins >= 1000 && $coins < 1100) }" || fail "a start without the window left $coins coins"
+}
+
 case_TheSaveSurvivesASignalAndARestart() {
     seed_city 1234.5678901234567
     launch
