@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/Reward.h"
 #include "platform/GameRun.h"
 #include "platform/Stores.h"
 
@@ -131,7 +130,6 @@ public:
     void ResetCoins();      // saves
     // An amount of coins as it has grown by the level being played.
     double ScaledToLevel(double coins) const;
-    void EarnDailyReward(const Reward& reward) { EarnCoin(reward.m_coins); }
 
     // The rewards of the daily window and of the unlock window. Each is offered in the save that moves the day or
     // the palace on, and taken back with the save that pays it, so whenever the program ends, the next start finds
