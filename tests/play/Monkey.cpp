@@ -1,12 +1,17 @@
 #include "play/Monkey.h"
 
+#include "model/UnlockManager.h"
 #include "platform/Format.h"
+#include "platform/StoreValue.h"
 #include "shell/Game.h"
+#include "support/PatientPlayer.h"
 
 namespace marrowick {
 namespace {
 
 constexpr size_t kTrailLength = 25;
+constexpr double kFrame = 1.0 / 30;
+constexpr double kRounding = 0.002;  // seconds: the clock counts whole milliseconds, and each end may round
 
 // The plots are so many that they would crowd out everything else, so they are listed apart.
 void CollectControls(const Container& parent, std::vector<const Container*>& controls,
@@ -55,13 +60,43 @@ void Monkey::Act() {
 
     const Ref<State> screen = &State::m_game->GetCurrentState();
     const Habit habit = OneOf(kHabits);
-    if (m_trail.size() == kTrailLength) m_trail.erase(m_trail.begin());
-    m_trail.push_back(
-        Format("{:.1f} s, {} {}: {}", m_secondsPlayed, m_game.BattleState(), m_game.Script(), habit.name));
+    Note(habit.name);
     m_restarted = false;
+    m_left = false;
+    const double away = Model::Instance().GetLedger().secondsAway;
     (this->*habit.act)();
+    // Whatever leaves or ends the game checks its own payment; nothing else pays for time away.
+    if (!m_restarted && !m_left) {
+        Expect(Model::Instance().GetLedger().secondsAway == away, "time away paid without an absence");
+    }
     Play(OneOf(std::array{0.0, 0.0, 0.1, 0.3, 0.5, 1.0}));
     m_hasReset = !screen && !m_restarted;
+    if (Between(0, 1) < 0.1 && !PatientPlayer(m_game).InPlay()) {
+        Note("end under cover");
+        EndUnderCover();
+    }
+}
+
+Model::Ledger Monkey::Books() const {
+    const Model::Ledger& run = Model::Instance().GetLedger();
+    return {m_ended.offered + run.offered, m_ended.paid + run.paid, m_ended.secondsAway + run.secondsAway};
+}
+
+double Monkey::RewardsOnOffer() const {
+    const Model& model = Model::Instance();
+    double coins = 0;
+    if (const auto daily = model.GetDailyOffer()) coins += daily->coins;
+    if (const auto unlock = model.GetUnlockOffer()) coins += UnlockManager::Instance().Find(*unlock)->reward.m_coins;
+    return coins;
+}
+
+void Monkey::Expect(bool holds, std::string_view what) {
+    if (!holds && !m_fault) m_fault = Format("{} after:\n{}", what, Trail());
+}
+
+void Monkey::Note(std::string_view action) {
+    if (m_trail.size() == kTrailLength) m_trail.erase(m_trail.begin());
+    m_trail.push_back(Format("{:.1f} s, {} {}: {}", m_secondsPlayed, m_game.BattleState(), m_game.Script(), action));
 }
 
 std::string Monkey::Trail() const {
@@ -114,15 +149,52 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Leave() {
-    m_restarted = !m_game.host.device.mobile;
+    m_left = true;
     if (Between(0, 1) < 0.1) m_game.host.clock.SetNow({m_game.host.clock.Now().milliseconds - 7'200'000});
-    m_game.Away(OneOf(std::array{2.0, 400.0, 2000.0, 90'000.0, 400'000.0}));
+    const double seconds = OneOf(std::array{2.0, 400.0, 2000.0, 90'000.0, 400'000.0});
+    // A page cannot be left without closing it.
+    if (!m_game.host.device.mobile) return EndAndLaunch(false, seconds);
+    const double away = Model::Instance().GetLedger().secondsAway;
+    m_game.Away(seconds);
+    const double paid = Model::Instance().GetLedger().secondsAway - away;
+    Expect(std::abs(paid - seconds) <= kRounding, Format("{} s away paid as {} s", seconds, paid));
 }
 
-void Monkey::Restart() {
+void Monkey::Restart() { EndAndLaunch(Between(0, 1) < 0.5, 0); }
+
+// Chance alone seldom leaves or ends the game while something is in front of the battle.
+void Monkey::EndUnderCover() {
+    // Mostly in the middle of the video that doubles a reward, when there is one to double.
+    if (m_game.Reachable("btnDouble") && Between(0, 1) < 0.7) {
+        m_game.Click("btnDouble");
+        m_game.Wait(Between(0, 2));
+    }
+    const bool video = m_game.sandbox.adverts.IsPlaying();
+    m_trail.back() += Format(" ({} {}{})", m_game.BattleState(), m_game.Script(), video ? " video" : "");
+    ++m_covered.ends;
+    m_covered.videos += video;
+    const double choice = Between(0, 1);
+    if (choice < 0.4) return Leave();
+    EndAndLaunch(choice < 0.7, 0);
+}
+
+void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     m_restarted = true;
-    Between(0, 1) < 0.5 ? m_game.Quit() : m_game.Kill();
+    if (!kill) m_game.GetApp().Save();  // as closing the window does
+    // What the next start finds on the disk.
+    const Model::Ledger saved = Model::Instance().GetSavedLedger();
+    m_ended = {m_ended.offered + saved.offered, m_ended.paid + saved.paid, m_ended.secondsAway + saved.secondsAway};
+    m_game.Kill();
+    const StoreValue city = StoreValue::Parse(m_game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
+    const std::optional<Date> lastPlayed = city.Get("lastTimeUTCSeconds").AsDate();
+    m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
+    // Paid while the battle screen was built, at most a frame ago.
+    const double paid = Model::Instance().GetLedger().secondsAway;
+    const double due =
+        lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;
+    Expect(paid <= due + kRounding && paid >= due - kFrame - kRounding,
+           Format("{} s since the last play paid as {} s", due, paid));
 }
 
 // Chance alone seldom finds its way through all four steps.

@@ -1,11 +1,17 @@
-// A player without a plan: seeded clicks, double clicks, keys, drags, pinches, absences, stalls, resets and restarts.
+// A player without a plan: seeded clicks, double clicks, keys, drags, pinches, absences, stalls, resets and restarts,
+// and ends of the program under windows, videos and reports.
+//
+// It keeps the books of the whole game, over every restart: the time away must be paid once for each second away,
+// and the rewards offered must come to the coins paid for them and those still on offer.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "hosts/headless/driver/Driver.h"
+#include "model/Model.h"
 
 namespace marrowick {
 
@@ -22,6 +28,17 @@ public:
     bool HasReset() const { return m_hasReset; }
     // The last few actions, for a failure's message.
     std::string Trail() const;
+    // What the books have found wrong, if anything.
+    const std::optional<std::string>& Fault() const { return m_fault; }
+    // Rewards, over the whole game: offered, paid and still on offer.
+    Model::Ledger Books() const;
+    double RewardsOnOffer() const;
+    // How often it has left or ended the game with something in front of the battle, and with a video.
+    struct Covered {
+        int ends = 0;
+        int videos = 0;
+    };
+    Covered CoveredEnds() const { return m_covered; }
 
 private:
     double Between(double low, double high) { return low + (high - low) * (m_random() / 4294967296.0); }
@@ -43,6 +60,11 @@ private:
     void Stall() { m_game.Stall(OneOf(std::array{0.5, 3.0, 60.0, 3600.0})); }
     void Leave();
     void Restart();
+    void EndUnderCover();
+    // Ends the run as the player or the system would, and starts the game again after that many seconds.
+    void EndAndLaunch(bool kill, double secondsAway);
+    void Expect(bool holds, std::string_view what);
+    void Note(std::string_view action);
     void ResetSave();
     void UpsetServices();
     void Play(double seconds);
@@ -53,6 +75,10 @@ private:
     double m_secondsPlayed = 0;
     bool m_hasReset = false;
     bool m_restarted = false;
+    bool m_left = false;
+    Model::Ledger m_ended;  // of the runs that have ended, as their saves left them
+    std::optional<std::string> m_fault;
+    Covered m_covered;
 };
 
 }  // namespace marrowick

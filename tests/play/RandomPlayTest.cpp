@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "hosts/headless/devices/SavedCity.h"
 #include "model/Model.h"
 #include "platform/Format.h"
 #include "play/Monkey.h"
+#include "support/Battle.h"
 #include "support/PatientPlayer.h"
 
 namespace marrowick {
@@ -76,7 +78,19 @@ TEST_P(RandomPlay, KeepsTheSaveSoundAndNeverStrandsThePlayer) {
             game.GetApp().Draw();
         }
         ASSERT_TRUE(HudWorks(game)) << '\n' << monkey.Trail();
+        ASSERT_FALSE(monkey.Fault()) << *monkey.Fault();
+        const Model::Ledger books = monkey.Books();
+        const double onOffer = monkey.RewardsOnOffer();
+        ASSERT_THAT(books.offered, About(books.paid + onOffer))
+            << "paid " << books.paid << " and " << onOffer << " on offer\n"
+            << monkey.Trail();
     }
+    const Model::Ledger books = monkey.Books();
+    std::cout << Format(
+        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} ends under cover, {} "
+        "under a video\n",
+        seed, monkey.SecondsPlayed(), books.secondsAway, books.offered, monkey.CoveredEnds().ends,
+        monkey.CoveredEnds().videos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(Setting(0), Setting(0) + Setting(1)),
