@@ -111,16 +111,19 @@ case_TheDailyRewardOutlivesAKill() {
 
     launch "${options[@]}"
     leave_loading_screen btnMobilePlay "${options[@]}"
-    eventually grep -q '"daily":{' "$CITY"
+    # The day counts as begun once it is on the disk, and the window is open.
+    eventually grep -q '"dailyReward":1' "$SETTINGS"
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true
     game=
 
     # Offered again, and paid once. The balance also holds the few seconds away.
-    mapfile -t answers < <(drive 'start;wait 1;visible btnClaim;click btnClaim;wait 1;state;visible btnClaim' \
+    [[ $(drive 'start;wait 1;visible btnClaim' "${options[@]}" --data-dir marrowick --clock "$(date +%s)") == true ]] ||
+        fail "the day was not offered again"
+    mapfile -t answers < <(drive 'start;wait 1;click btnClaim;wait 1;state;visible btnClaim' \
         "${options[@]}" --data-dir marrowick --clock "$(date +%s)")
-    coins=$(grep -oP '"coins":\K[^,]+' <<<"${answers[1]}")
-    [[ ${answers[0]} == true && ${answers[2]} == false ]] || fail "the day was offered thus: ${answers[*]}"
+    coins=$(grep -oP '"coins":\K[^,]+' <<<"${answers[0]}")
+    [[ ${answers[1]} == false ]] || fail "the window stayed after the claim: ${answers[*]}"
     awk "BEGIN { exit !($coins >= 1000 && $coins < 1100) }" || fail "the claim left $coins coins"
     [[ $(drive 'start;wait 1;visible btnClaim' "${options[@]}" --data-dir marrowick --clock "$(date +%s)") == false ]] ||
         fail "the day was offered twice"
