@@ -31,7 +31,10 @@ void Level::Release() {
 }
 
 bool Level::IsAnythingInFront() const {
-    return m_holds > 0 || std::ranges::any_of(Children(), [](const std::shared_ptr<DisplayObject>& child) {
+    // The page's library has no ranges algorithms.
+    const auto& children = Children();
+    return m_holds > 0 ||
+           std::any_of(children.begin(), children.end(), [](const std::shared_ptr<DisplayObject>& child) {
                return dynamic_cast<const WindowAnimation*>(child.get()) ||
                       dynamic_cast<const ConfirmationMessageAnimation*>(child.get());
            });
