@@ -2,12 +2,15 @@
 // comes back lasts until the next one, and positions are pixels of the canvas.
 #include <emscripten/em_macros.h>
 
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "display/Library.h"
 #include "hosts/inspection/Inspection.h"
 #include "hosts/web/Browser.h"
 #include "hosts/web/BrowserHost.h"
+#include "hosts/web/Vorbis.h"
 #include "platform/Format.h"
 #include "render/Renderer.h"
 #include "shell/App.h"
@@ -24,6 +27,10 @@ std::optional<App> app;
 std::optional<Renderer> renderer;
 
 std::string inbox;
+
+// Sound files being decoded, by number.
+std::map<int, std::unique_ptr<VorbisFile>> soundFiles;
+int lastSoundFile = 0;
 
 const char* Lend(std::string text) {
     static std::string lent;
@@ -89,6 +96,26 @@ EXPORT void pinch(double factor, double x, double y) { app->Pinch(factor, {x, y}
 EXPORT void changeKey(int code, bool down) { app->ChangeKey(code, down); }
 
 EXPORT void endSound(int playback) { host->audio.Ended(playback); }
+
+// Opens the Ogg Vorbis file in the inbox, and answers its number, or 0 when it cannot be decoded.
+EXPORT int openSoundFile() {
+    auto file = std::make_unique<VorbisFile>(TakeInbox());
+    if (!file->Opened()) return 0;
+    soundFiles[++lastSoundFile] = std::move(file);
+    return lastSoundFile;
+}
+
+EXPORT const char* describeSoundFile(int file) {
+    const VorbisFile& opened = *soundFiles.at(file);
+    return Lend(
+        Format(R"({{"channels":{},"rate":{},"length":{}}})", opened.Channels(), opened.Rate(), opened.Length()));
+}
+
+// Answers how many samples of each channel it has decoded, which soundSamples then points to: 0 at the end.
+EXPORT int decodeSoundFile(int file, int samples) { return soundFiles.at(file)->Decode(samples); }
+EXPORT const float* soundSamples(int file, int channel) { return soundFiles.at(file)->Samples(channel); }
+EXPORT void closeSoundFile(int file) { soundFiles.erase(file); }
+
 EXPORT void answerRequest(int request, int width) { host->http.Answer(request, TakeInbox(), width); }
 EXPORT void refuseRequest(int request) { host->http.Refuse(request, TakeInbox()); }
 

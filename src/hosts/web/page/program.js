@@ -41,6 +41,11 @@ export class Program {
     this.#module.HEAPU8.set(bytes, address);
   }
 
+  /** Floats in the program's memory, until its next call. */
+  floats(address, count) {
+    return new Float32Array(this.#module.HEAPU8.buffer, address, count);
+  }
+
   /** Reads a text that a call has answered. */
   text(address) {
     return this.#module.UTF8ToString(address);

@@ -1,10 +1,13 @@
 // The game's sound through Web Audio, which a browser allows only after a click, a tap or a key. Before that, without
-// audio, without a free voice or without its file, a sound is silent and ends at once.
+// audio, without a free voice or without its file, a sound is silent and ends at once. The browser decodes the files
+// where it can, and the program where it cannot.
+import { Decoder } from './decoder.js';
 
 const VOICES = 32;
 // That of the files: resampling would put a click into a loop's seam.
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+const OGG_VORBIS = 'audio/ogg; codecs="vorbis"';
 
 const isTrack = (asset) => asset.startsWith('music_');
 
@@ -15,9 +18,14 @@ export class Sound {
   #effects = new Map(); // decoded, by asset
   #voices = new Map(); // by playback
   #track = null; // decoded it takes some 25 MB, so only the one that plays is kept
+  #unreadable = new Set(); // of assets, each reported once
+  #decoder;
+  // Until it refuses a file that the program can decode.
+  #browserDecodes = document.createElement('audio').canPlayType(OGG_VORBIS) !== '';
 
   constructor(program) {
     this.#program = program;
+    this.#decoder = new Decoder(program);
     for (const gesture of GESTURES) addEventListener(gesture, () => this.#wake(), { capture: true });
   }
 
@@ -46,7 +54,7 @@ export class Sound {
   async playTrack(playback, asset) {
     this.#stopTrack();
     const track = (this.#track = { playback });
-    const buffer = await this.#decode(asset);
+    const buffer = await this.#decode(asset, () => this.#track === track);
     if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
   }
 
@@ -80,14 +88,27 @@ export class Sound {
   }
 
   async #prepare(asset) {
-    if (!isTrack(asset)) this.#effects.set(asset, await this.#decode(asset));
+    if (!isTrack(asset)) this.#effects.set(asset, await this.#decode(asset, () => this.#files.has(asset)));
   }
 
-  async #decode(asset) {
+  /** Null also once `wanted` answers false, which the program asks between its slices. */
+  async #decode(asset, wanted) {
     const bytes = this.#files.get(asset);
-    if (!bytes || !this.#context) return null;
-    // A copy, because decoding takes the bytes away.
-    return this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
+    if (!bytes || !this.#context || this.#unreadable.has(asset)) return null;
+    if (this.#browserDecodes) {
+      // A copy, because decoding takes the bytes away.
+      const buffer = await this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
+      if (buffer) return buffer;
+    }
+    try {
+      const buffer = await this.#decoder.decode(bytes, this.#context, wanted);
+      if (buffer) this.#browserDecodes = false;
+      return buffer;
+    } catch (error) {
+      this.#unreadable.add(asset);
+      console.warn(`The sound ${asset} cannot be decoded, so it is silent: ${error.message}`);
+      return null;
+    }
   }
 
   #start(options) {

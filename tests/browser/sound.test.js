@@ -1,0 +1,186 @@
+// The page's sound where the browser cannot decode Ogg Vorbis, as on an iPhone: the program decodes it instead.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { describe, it } from 'node:test';
+import { serveSite, SITE, useBrowser } from './harness.js';
+
+// A city past its opening script, with today's reward taken.
+const stores = {
+  'marrowick-standard': JSON.stringify({ cinematics: ['cinematic_intro', 'cinematic_intro_mobile'] }),
+  marrowick: JSON.stringify({ dailyReward: 0, dailyRewardTimestamp: { $date: Date.now() } }),
+};
+
+// Samples of each channel, as the granule position of a file's last page gives them.
+function sampleCount(bytes) {
+  let granule = 0n;
+  for (let page = 0; page < bytes.length; ) {
+    const segments = bytes.subarray(page + 27, page + 27 + bytes[page + 26]);
+    granule = bytes.readBigUInt64LE(page + 6);
+    page += 27 + segments.length + segments.reduce((sum, size) => sum + size, 0);
+  }
+  return Number(granule);
+}
+
+const samples = Object.fromEntries(
+  readdirSync(path.join(SITE, 'audio')).map((file) => [
+    path.basename(file, '.ogg'),
+    sampleCount(readFileSync(path.join(SITE, 'audio', file))),
+  ]),
+);
+
+// Runs in the page before its scripts. `heard` gets each effect that had audio and a free voice, with the buffer of
+// the voice that it started, or null; `loops` the buffer of each looping voice.
+function listen() {
+  const voices = new Set();
+  let started = null;
+  window.heard = [];
+  window.loops = [];
+  window.AudioContext = class extends AudioContext {
+    constructor(options) {
+      super(options);
+      window.audio = this;
+    }
+  };
+  window.AudioBufferSourceNode = class extends AudioBufferSourceNode {
+    start() {
+      voices.add(this);
+      this.addEventListener('ended', () => voices.delete(this));
+      started = this;
+      if (this.loop) loops.push(this.buffer);
+      super.start();
+    }
+  };
+  window.listenToEffect = (asset, play) => {
+    const free = window.audio?.state === 'running' && voices.size < 32;
+    started = null;
+    play();
+    if (free) heard.push([asset, started?.buffer ?? null]);
+  };
+}
+
+// The page's own script, which tells `listenToEffect` what the game asks for.
+const soundScript = `${readFileSync(path.join(SITE, 'sound.js'), 'utf8')}
+const { playEffect } = Sound.prototype;
+Sound.prototype.playEffect = function (playback, asset, reportEnd) {
+  listenToEffect(asset, () => playEffect.call(this, playback, asset, reportEnd));
+};`;
+
+// As Safari: it says so beforehand, or it only refuses the data. The test can still ask `browserDecode`.
+function refuseOgg(saySo) {
+  const { decodeAudioData } = BaseAudioContext.prototype;
+  window.browserDecode = (bytes) => decodeAudioData.call(window.audio, bytes);
+  BaseAudioContext.prototype.decodeAudioData = () =>
+    Promise.reject(new DOMException('The data cannot be decoded', 'EncodingError'));
+  const { canPlayType } = HTMLMediaElement.prototype;
+  if (!saySo) return;
+  HTMLMediaElement.prototype.canPlayType = function (type) {
+    return type.includes('ogg') ? '' : canPlayType.call(this, type);
+  };
+}
+
+// Runs in the page: what was heard, against what the browser's own decoder makes of the same files. Each sound is
+// given as its asset, its length, and its largest difference from the browser's samples.
+async function measureHeard() {
+  const measure = async (asset, buffer) => {
+    const reference = await browserDecode(await (await fetch(`audio/${asset}.ogg`)).arrayBuffer());
+    let difference = reference.numberOfChannels === buffer.numberOfChannels ? 0 : Infinity;
+    for (let channel = 0; channel < reference.numberOfChannels && difference < Infinity; channel++) {
+      const [ours, theirs] = [buffer, reference].map((decoded) => decoded.getChannelData(channel));
+      // A sample that ours lacks makes it NaN.
+      for (let i = 0; i < theirs.length; i++) difference = Math.max(difference, Math.abs(ours[i] - theirs[i]));
+    }
+    return [asset, buffer.length, difference];
+  };
+  const firstHeard = new Map(heard.filter(([, buffer]) => buffer).reverse());
+  return {
+    silent: heard.filter(([, buffer]) => !buffer).map(([asset]) => asset),
+    effects: await Promise.all([...firstHeard].map(([asset, buffer]) => measure(asset, buffer))),
+    tunes: await Promise.all(loops.map((buffer) => measure('music_normal', buffer))),
+  };
+}
+
+// Those of the sounds that lack a sample or differ from the browser's by more than a rounding.
+const faulty = (sounds) =>
+  sounds.filter(([asset, length, difference]) => length !== samples[asset] || !(difference < 1e-4));
+
+/** Serves the page with `files` in place of those of the same names. */
+function serveWith(t, files = {}) {
+  return serveSite(t, ({ url }, response) => {
+    const name = new URL(url, 'http://page').pathname.slice(1);
+    const body = name === 'sound.js' ? soundScript : files[name];
+    if (body === undefined) return false;
+    response.setHeader('Content-Type', name.endsWith('.js') ? 'text/javascript' : 'audio/ogg');
+    response.end(body);
+    return true;
+  });
+}
+
+// From the loading screen to a tower that shoots. The intros run in real time, so that their jingles have their time.
+async function buildATower(game) {
+  await game.loaded();
+  await game.click('btnPlay');
+  await game.until(() => marrowick.state().screen === 'Level');
+  await game.hold();
+  await game.run(1);
+  await game.click('towerClick0');
+  await game.run(0.5);
+  await game.click('empty_archer');
+  await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_construction'), 5);
+}
+
+describe('the sound that the browser cannot decode', () => {
+  const open = useBrowser();
+
+  it('plays every effect and the tune of a short game, each with all its samples', async (t) => {
+    const game = await open(t, { stores, address: await serveWith(t), prepare: `(${listen})(); (${refuseOgg})(true);` });
+    await buildATower(game);
+    await game.until(() => loops.length > 0);
+    await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_arrow_hit'), 60);
+    await game.page.keyboard.press('c');
+    await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_wave_win'), 10);
+
+    const { silent, effects, tunes } = await game.page.evaluate(measureHeard);
+    assert.deepEqual(silent, []);
+    const assets = effects.map(([asset]) => asset);
+    for (const asset of ['halvixintro', 'audio_bloops_04', 'sfx_button_press', 'sfx_construction', 'sfx_arrow_fly']) {
+      assert.ok(assets.includes(asset), `${asset} was not heard`);
+    }
+    assert.deepEqual(faulty(effects), []);
+    assert.equal(tunes.length, 1);
+    assert.deepEqual(faulty(tunes), []);
+  });
+
+  it('that is damaged is silent and reported once, and the game goes on', async (t) => {
+    const construction = readFileSync(path.join(SITE, 'audio/sfx_construction.ogg'));
+    const damaged = {
+      'audio/music_normal.ogg': Buffer.alloc(readFileSync(path.join(SITE, 'audio/music_normal.ogg')).length, 7),
+      // Its last page says how long it is, but the pages before it from the middle on are wiped.
+      'audio/sfx_construction.ogg': Buffer.from(construction).fill(0, construction.length >> 1, construction.lastIndexOf('OggS')),
+    };
+    const game = await open(t, {
+      stores,
+      address: await serveWith(t, damaged),
+      prepare: `(${listen})(); (${refuseOgg})(false);`,
+    });
+    await buildATower(game);
+    // Music off and on again, twice: each time the tune is asked for anew.
+    await game.click('btnMenu');
+    await game.run(1);
+    for (let click = 0; click < 4; click++) {
+      await game.click('chkMusic');
+      await game.run(0.5);
+    }
+    await game.click('btnMenu');
+    await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_arrow_hit'), 60);
+
+    const { silent, effects, tunes } = await game.page.evaluate(measureHeard);
+    assert.deepEqual(silent, ['sfx_construction']);
+    assert.ok(effects.some(([asset]) => asset === 'sfx_button_press'));
+    assert.deepEqual(faulty(effects), []);
+    assert.deepEqual(tunes, []);
+    const reports = game.log.filter((line) => /cannot be decoded/.test(line));
+    assert.equal(reports.length, 2, reports.join('\n'));
+    for (const asset of ['music_normal', 'sfx_construction']) assert.ok(reports.some((line) => line.includes(asset)));
+  });
+});
