@@ -79,7 +79,14 @@ describe('the devices', () => {
         }
       };
       const { Sound } = await import('/sound.js');
-      window.sound = new Sound({ calls: { endSound: (playback) => ended.push(playback) } });
+      const { Program } = await import('/program.js');
+      // The program decodes the files, a slice after each of the game's ticks.
+      const program = new Program();
+      const wasm = new Uint8Array(await (await fetch('/marrowick.wasm')).arrayBuffer());
+      await program.load('/marrowick.js', wasm, {}, reportError);
+      program.calls.endSound = (playback) => ended.push(playback);
+      window.sound = new Sound(program);
+      setInterval(() => sound.work(), 33);
       for (const file of ['audio/sfx_wave_win.ogg', 'audio/music_raid.ogg', 'audio/music_boss.ogg']) {
         sound.add(file, new Uint8Array(await (await fetch(file)).arrayBuffer()));
       }

@@ -1,4 +1,4 @@
-// The page's sound where the browser cannot decode Ogg Vorbis, as on an iPhone: the program decodes it instead.
+// The page's sound, which the program decodes: it plays where the browser cannot decode Ogg Vorbis, as on an iPhone.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -66,14 +66,13 @@ Sound.prototype.playEffect = function (playback, asset, reportEnd) {
   listenToEffect(asset, () => playEffect.call(this, playback, asset, reportEnd));
 };`;
 
-// As Safari: it says so beforehand, or it only refuses the data. The test can still ask `browserDecode`.
-function refuseOgg(saySo) {
+// Runs in the page too, to make the browser refuse Ogg Vorbis as Safari does. The test can still ask `browserDecode`.
+function refuseOgg() {
   const { decodeAudioData } = BaseAudioContext.prototype;
   window.browserDecode = (bytes) => decodeAudioData.call(window.audio, bytes);
   BaseAudioContext.prototype.decodeAudioData = () =>
     Promise.reject(new DOMException('The data cannot be decoded', 'EncodingError'));
   const { canPlayType } = HTMLMediaElement.prototype;
-  if (!saySo) return;
   HTMLMediaElement.prototype.canPlayType = function (type) {
     return type.includes('ogg') ? '' : canPlayType.call(this, type);
   };
@@ -129,11 +128,11 @@ async function buildATower(game) {
   await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_construction'), 5);
 }
 
-describe('the sound that the browser cannot decode', () => {
+describe('the sound, where the browser cannot decode it', () => {
   const open = useBrowser();
 
   it('plays every effect and the tune of a short game, each with all its samples', async (t) => {
-    const game = await open(t, { stores, address: await serveWith(t), prepare: `(${listen})(); (${refuseOgg})(true);` });
+    const game = await open(t, { stores, address: await serveWith(t), prepare: `(${listen})(); (${refuseOgg})();` });
     await buildATower(game);
     await game.until(() => loops.length > 0);
     await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_arrow_hit'), 60);
@@ -161,7 +160,7 @@ describe('the sound that the browser cannot decode', () => {
     const game = await open(t, {
       stores,
       address: await serveWith(t, damaged),
-      prepare: `(${listen})(); (${refuseOgg})(false);`,
+      prepare: `(${listen})(); (${refuseOgg})();`,
     });
     await buildATower(game);
     // Music off and on again, twice: each time the tune is asked for anew.

@@ -1,5 +1,6 @@
-// An Ogg Vorbis file, decoded here for browsers that cannot decode it themselves. It is decoded a piece at a time, so
-// that the page can spread a long tune over many frames: samples are floats at full scale 1, one array a channel.
+// An Ogg Vorbis file, decoded here rather than by the browser, so that every browser plays the same samples. It is
+// decoded a piece at a time, so that the page can spread a long tune over many frames: samples are floats at full
+// scale 1, one array a channel.
 #pragma once
 
 #include <string>

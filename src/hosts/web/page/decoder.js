@@ -1,25 +1,15 @@
-// Ogg Vorbis, decoded by the program for a browser that cannot decode it itself. A tune takes a few hundred
-// milliseconds, and longer on a phone, so a file is decoded in slices, each short enough to leave the game its frames.
+// Ogg Vorbis, decoded by the program. A tune takes a few hundred milliseconds, and longer on a phone, so the files are
+// decoded a slice at a time, one slice after each of the game's ticks. Decoding never fills the main thread, which a
+// browser would then be slow to draw.
 
-// The longest that decoding holds the main thread at a stretch, beside the 33 ms of a frame.
-const SLICE_MS = 4;
+// What a slice adds to a frame of 33 ms, or of 17 ms during the intros.
+const SLICE_MS = 8;
 // Samples of each channel for one call of the program.
 const PIECE = 4096;
 
-// Resolves in a task of its own, after those already waiting. A hidden page slows its timers, but not its messages.
-const nextTask = (() => {
-  const channel = new MessageChannel();
-  const waiting = [];
-  channel.port1.onmessage = () => waiting.shift()();
-  return () =>
-    new Promise((resolve) => {
-      waiting.push(resolve);
-      channel.port2.postMessage(null);
-    });
-})();
-
 export class Decoder {
   #program;
+  #jobs = []; // in the order asked for
 
   constructor(program) {
     this.#program = program;
@@ -29,33 +19,50 @@ export class Decoder {
    * A buffer of the context's with every sample of the file at the file's rate, or null once `wanted` answers false.
    * Rejects with the reason when the file cannot be decoded.
    */
-  async decode(bytes, context, wanted) {
-    await nextTask();
-    if (!wanted()) return null;
+  decode(bytes, context, wanted) {
+    return new Promise((resolve, reject) => this.#jobs.push({ bytes, context, wanted, resolve, reject, decoded: 0 }));
+  }
+
+  /** Goes on decoding for a slice of time. */
+  work() {
+    const end = performance.now() + SLICE_MS;
+    while (this.#jobs.length > 0 && performance.now() < end) {
+      const job = this.#jobs[0];
+      try {
+        if (!job.wanted()) this.#finish(job, () => job.resolve(null));
+        else if (this.#goOn(job, end)) this.#finish(job, () => job.resolve(job.buffer));
+      } catch (error) {
+        this.#finish(job, () => job.reject(error));
+      }
+    }
+  }
+
+  // Answers true once the file is decoded, and false when the slice is over first.
+  #goOn(job, end) {
     const program = this.#program;
     const { calls } = program;
-    program.fillInbox(bytes);
-    const file = calls.openSoundFile();
-    if (!file) throw new Error('this is not Ogg Vorbis');
-    try {
-      const { channels, rate, length } = JSON.parse(program.text(calls.describeSoundFile(file)));
-      const buffer = context.createBuffer(channels, length, rate);
-      let decoded = 0;
-      for (let sliceEnd = performance.now() + SLICE_MS; decoded < length; ) {
-        const count = calls.decodeSoundFile(file, Math.min(PIECE, length - decoded));
-        if (count === 0) throw new Error(`it ends after ${decoded} of its ${length} samples`);
-        for (let channel = 0; channel < channels; channel++) {
-          buffer.copyToChannel(program.floats(calls.soundSamples(file, channel), count), channel, decoded);
-        }
-        decoded += count;
-        if (performance.now() < sliceEnd) continue;
-        await nextTask();
-        if (!wanted()) return null;
-        sliceEnd = performance.now() + SLICE_MS;
-      }
-      return buffer;
-    } finally {
-      calls.closeSoundFile(file);
+    if (!job.file) {
+      program.fillInbox(job.bytes);
+      job.file = calls.openSoundFile();
+      if (!job.file) throw new Error('this is not Ogg Vorbis');
+      Object.assign(job, JSON.parse(program.text(calls.describeSoundFile(job.file))));
+      job.buffer = job.context.createBuffer(job.channels, job.length, job.rate);
     }
+    while (job.decoded < job.length) {
+      if (performance.now() >= end) return false;
+      const count = calls.decodeSoundFile(job.file, Math.min(PIECE, job.length - job.decoded));
+      if (count === 0) throw new Error(`it ends after ${job.decoded} of its ${job.length} samples`);
+      for (let channel = 0; channel < job.channels; channel++) {
+        job.buffer.copyToChannel(program.floats(calls.soundSamples(job.file, channel), count), channel, job.decoded);
+      }
+      job.decoded += count;
+    }
+    return true;
+  }
+
+  #finish(job, settle) {
+    this.#jobs.shift();
+    if (job.file) this.#program.calls.closeSoundFile(job.file);
+    settle();
   }
 }

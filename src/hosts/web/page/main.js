@@ -60,6 +60,7 @@ function run(screen) {
     if (!active) return 0;
     calls.setLoaded(loaded ? 1 : Math.min(download.fraction, NEARLY_LOADED));
     calls.tick();
+    sound.work();
     screen.requestDraw();
     return calls.frameRate();
   });

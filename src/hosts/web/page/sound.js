@@ -1,13 +1,13 @@
 // The game's sound through Web Audio, which a browser allows only after a click, a tap or a key. Before that, without
-// audio, without a free voice or without its file, a sound is silent and ends at once. The browser decodes the files
-// where it can, and the program where it cannot.
+// audio, without a free voice or without its file, a sound is silent and ends at once. The program decodes the files,
+// so that every browser plays them alike and none has to know Ogg Vorbis; a browser that does know it hands a long tune
+// over in one stall of the main thread, longer than a frame.
 import { Decoder } from './decoder.js';
 
 const VOICES = 32;
 // That of the files: resampling would put a click into a loop's seam.
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
-const OGG_VORBIS = 'audio/ogg; codecs="vorbis"';
 
 const isTrack = (asset) => asset.startsWith('music_');
 
@@ -20,8 +20,6 @@ export class Sound {
   #track = null; // decoded it takes some 25 MB, so only the one that plays is kept
   #unreadable = new Set(); // of assets, each reported once
   #decoder;
-  // Until it refuses a file that the program can decode.
-  #browserDecodes = document.createElement('audio').canPlayType(OGG_VORBIS) !== '';
 
   constructor(program) {
     this.#program = program;
@@ -58,6 +56,11 @@ export class Sound {
     if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
   }
 
+  /** After each of the game's ticks, to decode a little. */
+  work() {
+    this.#decoder.work();
+  }
+
   stop(playback) {
     if (this.#track?.playback === playback) this.#stopTrack();
     this.#voices.get(playback)?.stop();
@@ -91,19 +94,12 @@ export class Sound {
     if (!isTrack(asset)) this.#effects.set(asset, await this.#decode(asset, () => this.#files.has(asset)));
   }
 
-  /** Null also once `wanted` answers false, which the program asks between its slices. */
+  /** Null also once `wanted` answers false, which the program asks before each of its slices. */
   async #decode(asset, wanted) {
     const bytes = this.#files.get(asset);
     if (!bytes || !this.#context || this.#unreadable.has(asset)) return null;
-    if (this.#browserDecodes) {
-      // A copy, because decoding takes the bytes away.
-      const buffer = await this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
-      if (buffer) return buffer;
-    }
     try {
-      const buffer = await this.#decoder.decode(bytes, this.#context, wanted);
-      if (buffer) this.#browserDecodes = false;
-      return buffer;
+      return await this.#decoder.decode(bytes, this.#context, wanted);
     } catch (error) {
       this.#unreadable.add(asset);
       console.warn(`The sound ${asset} cannot be decoded, so it is silent: ${error.message}`);
