@@ -86,7 +86,7 @@ describe('the devices', () => {
       await program.load('/marrowick.js', wasm, {}, reportError);
       program.calls.endSound = (playback) => ended.push(playback);
       window.sound = new Sound(program);
-      setInterval(() => sound.work(), 33);
+      setInterval(() => sound.work(performance.now()), 33);
       for (const file of ['audio/sfx_wave_win.ogg', 'audio/music_raid.ogg', 'audio/music_boss.ogg']) {
         sound.add(file, new Uint8Array(await (await fetch(file)).arrayBuffer()));
       }

@@ -2,8 +2,10 @@
 // decoded a slice at a time, one slice after each of the game's ticks. Decoding never fills the main thread, which a
 // browser would then be slow to draw.
 
-// What a slice adds to a frame of 33 ms, or of 17 ms during the intros.
-const SLICE_MS = 8;
+// A tick and the slice after it take no longer together, unless the tick alone does: a frame lasts 33 ms, or 17 ms
+// during the intros. Even after a long tick, a slice is long enough to get on.
+const TICK_AND_SLICE_MS = 10;
+const LEAST_SLICE_MS = 2;
 // Samples of each channel for one call of the program.
 const PIECE = 4096;
 
@@ -23,9 +25,9 @@ export class Decoder {
     return new Promise((resolve, reject) => this.#jobs.push({ bytes, context, wanted, resolve, reject, decoded: 0 }));
   }
 
-  /** Goes on decoding for a slice of time. */
-  work() {
-    const end = performance.now() + SLICE_MS;
+  /** Goes on decoding for what is left of a slice that began with the tick at `tickBegan`. */
+  work(tickBegan) {
+    const end = Math.max(tickBegan + TICK_AND_SLICE_MS, performance.now() + LEAST_SLICE_MS);
     while (this.#jobs.length > 0 && performance.now() < end) {
       const job = this.#jobs[0];
       try {

@@ -59,8 +59,9 @@ function run(screen) {
   const ticker = new Ticker(() => {
     if (!active) return 0;
     calls.setLoaded(loaded ? 1 : Math.min(download.fraction, NEARLY_LOADED));
+    const tickBegan = performance.now();
     calls.tick();
-    sound.work();
+    sound.work(tickBegan);
     screen.requestDraw();
     return calls.frameRate();
   });

@@ -56,9 +56,9 @@ export class Sound {
     if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
   }
 
-  /** After each of the game's ticks, to decode a little. */
-  work() {
-    this.#decoder.work();
+  /** After each of the game's ticks, which began at `tickBegan`, to decode a little. */
+  work(tickBegan) {
+    this.#decoder.work(tickBegan);
   }
 
   stop(playback) {
