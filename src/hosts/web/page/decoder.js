@@ -2,8 +2,8 @@
 // decoded a slice at a time, one slice after each of the game's ticks. Decoding never fills the main thread, which a
 // browser would then be slow to draw.
 
-// A tick and the slice after it take no longer together, unless the tick alone does: a frame lasts 33 ms, or 17 ms
-// during the intros. Even after a long tick, a slice is long enough to get on.
+// A tick and the slice after it take no longer together: a frame lasts 33 ms, or 17 ms during the intros. A tick that
+// takes as long alone gets no slice, unless the tick before it got none either; then the slice is a short one.
 const TICK_AND_SLICE_MS = 10;
 const LEAST_SLICE_MS = 2;
 // Samples of each channel for one call of the program.
@@ -12,6 +12,7 @@ const PIECE = 4096;
 export class Decoder {
   #program;
   #jobs = []; // in the order asked for
+  #skipped = false; // the slice after the last tick
 
   constructor(program) {
     this.#program = program;
@@ -27,7 +28,10 @@ export class Decoder {
 
   /** Goes on decoding for what is left of a slice that began with the tick at `tickBegan`. */
   work(tickBegan) {
-    const end = Math.max(tickBegan + TICK_AND_SLICE_MS, performance.now() + LEAST_SLICE_MS);
+    const now = performance.now();
+    const end = Math.max(tickBegan + TICK_AND_SLICE_MS, now + LEAST_SLICE_MS);
+    this.#skipped = this.#jobs.length > 0 && now >= tickBegan + TICK_AND_SLICE_MS && !this.#skipped;
+    if (this.#skipped) return;
     while (this.#jobs.length > 0 && performance.now() < end) {
       const job = this.#jobs[0];
       try {
