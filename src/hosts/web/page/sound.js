@@ -17,7 +17,7 @@ export class Sound {
   #files = new Map(); // by asset
   #effects = new Map(); // decoded, by asset
   #voices = new Map(); // by playback
-  #track = null; // decoded it takes some 25 MB, so only the one that plays is kept
+  #track = null; // decoded it takes 21 to 42 MB, so only the one that plays is kept
   #unreadable = new Set(); // of assets, each reported once
   #decoder;
 
