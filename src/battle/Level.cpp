@@ -181,8 +181,7 @@ void Level::Update(double dt) {
             break;
     }
 
-    m_objectSortCounter = (m_objectSortCounter + 1) % kFramesPerSort;
-    if (m_objectSortCounter == 0) m_objectLayer.SortChildrenByY();
+    if (++m_framesDone % kFramesPerSort == 0) m_objectLayer.SortChildrenByY();
 }
 
 void Level::UpdatePlay(double dt) {

@@ -50,6 +50,8 @@ public:
     // ---- Level.cpp: states and the frame
 
     void Update(double dt) override;
+    // How many frames this screen has finished. A change made between frames shows with the next one.
+    int FramesDone() const { return m_framesDone; }
     void Exit() override;
     // Before the save is cleared and another screen takes this one's place.
     void Reset();
@@ -261,7 +263,7 @@ private:
     bool m_paused = false;                     // asked for by a script or by the app's leaving
     int m_holds = 0;                           // windows and questions that keep the battle paused
     double m_saveTimer = 0;
-    int m_objectSortCounter = 0;
+    int m_framesDone = 0;
     std::unique_ptr<CinematicManager> m_cinematicManager;
 
     Clip& m_worldLayer = Child("world");

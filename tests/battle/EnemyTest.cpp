@@ -8,6 +8,16 @@ namespace {
 
 using testing::ElementsAre;
 
+// The frames, from the one just shown, in which the enemy's figure flashes cream.
+std::string Flashes(Driver& game, const Enemy& enemy) {
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame > 0) game.Frames(1);
+        seen += enemy.Child("figure").Coloring().offset[0] > 0 ? 'x' : '.';
+    }
+    return seen;
+}
+
 TEST(Enemies, GrowWithTheLevelAndTheBurstWave) {
     Battle game(SavedCity().Level(10));
     const Enemy& bandit = game.Spawn();
@@ -50,6 +60,84 @@ TEST(Enemies, DieOnceToClicksAndPayTheirWorth) {
     EXPECT_EQ(Saved().GetPalaceKillCount(), 1);
     EXPECT_EQ(CountsManager::Instance().GetCount(CountsManager::COUNT_BANDIT_KILLED), 1);
     EXPECT_THAT(Battle::Field().GetEnemies(), ElementsAre());
+}
+
+TEST(Enemies, FlinchForTwoFramesFromAShotOrAClickThatLeavesThemStanding) {
+    constexpr Vector2 kNearSlot0{300, 230};
+    constexpr Vector2 kRoad{480, 240};
+    const auto hurt = [](Battle& game, const Enemy& enemy) {
+        return game.WaitUntil([&] { return enemy.Health() < enemy.MaxHealth(); }, 5);
+    };
+    struct Blow {
+        const char* name;
+        SavedCity city;
+        std::function<Enemy&(Battle&)> strike;  // returns in the frame that shows the blow
+        const char* flashes;
+    };
+    const Blow blows[] = {
+        {"an arrow", SavedCity().Archer(0),
+         [&](Battle& game) -> Enemy& {
+             Enemy& enemy = game.Pin(kNearSlot0);
+             EXPECT_TRUE(hurt(game, enemy));
+             return enemy;
+         },
+         "xx.."},
+        {"a bomb", SavedCity().Cannon(0).Level(20),
+         [&](Battle& game) -> Enemy& {
+             Enemy& enemy = game.Pin(kNearSlot0);
+             EXPECT_TRUE(hurt(game, enemy));
+             return enemy;
+         },
+         "xx.."},
+        {"a click", SavedCity(),
+         [&](Battle& game) -> Enemy& {
+             Enemy& enemy = game.Pin(kRoad);
+             game.Click(kRoad + Vector2{0, -29});
+             return enemy;
+         },
+         "xx.."},
+        {"the slow tower's field", SavedCity().Slow(1),
+         [&](Battle& game) -> Enemy& {
+             Enemy& enemy = game.Spawn("EnemyBoss0", 1);
+             enemy.MoveTo(enemy.Position() + Vector2{20, 45});
+             EXPECT_TRUE(hurt(game, enemy));
+             return enemy;
+         },
+         "...."},
+        {"a click that kills, during a flinch", SavedCity(),
+         [&](Battle& game) -> Enemy& {
+             Enemy& enemy = game.Pin(kRoad, "EnemyBandit0");
+             enemy.Hit(enemy.Health() - 1, false);
+             enemy.Flinch();
+             game.Click(kRoad + Vector2{0, -12});
+             EXPECT_FALSE(enemy.IsAlive());
+             return enemy;
+         },
+         "...."},
+    };
+    for (const Blow& blow : blows) {
+        SCOPED_TRACE(blow.name);
+        Battle game(blow.city);
+        Battle::Calm();
+        Enemy& enemy = blow.strike(game);
+        const Clip& figure = enemy.Child("figure");
+        const bool flinches = blow.flashes[0] == 'x';
+        EXPECT_EQ(figure.ScaleY(), flinches ? 0.9 : 1);
+        EXPECT_EQ(Flashes(game, enemy), blow.flashes);
+        EXPECT_EQ(figure.ScaleY(), 1);
+    }
+}
+
+TEST(Enemies, FlinchWithoutTurningRound) {
+    Battle game{SavedCity()};
+    Battle::Calm();
+    Enemy& enemy = game.Pin({480, 240});
+    Clip& figure = enemy.Child("figure");
+    figure.SetScaleX(-1);
+    enemy.Flinch();
+    EXPECT_EQ(figure.ScaleX(), -1.1);
+    game.Frames(4);
+    EXPECT_EQ(figure.ScaleX(), -1);
 }
 
 TEST(Enemies, OfEveryKindLieForTheTimeSetAndReturnToTheirPool) {

@@ -25,6 +25,15 @@ constexpr double kCorpseSeconds = 5;
 constexpr double kBriefCorpseSeconds = 1;
 constexpr ColorTransform kFrozen{.multiplier = {1, 1, 80}};
 
+// A blow, frame by frame: how far the figure goes towards cream, and how much shorter and wider it stands. It snaps,
+// overshoots a little and settles.
+struct FlinchPose {
+    double flash;
+    double squash;
+};
+constexpr FlinchPose kFlinch[] = {{0.8, 0.1}, {0.45, 0.05}, {0, -0.02}};
+constexpr Color kCream = Color::Rgb(0xFFF7DF);
+
 constexpr std::pair<std::string_view, int> kKillCounters[] = {
     {"EnemyBandit0", CountsManager::COUNT_BANDIT_KILLED},     {"EnemySoldier0", CountsManager::COUNT_SOLDIER_KILLED},
     {"EnemyAssassin0", CountsManager::COUNT_ASSASSIN_KILLED}, {"EnemySupport0", CountsManager::COUNT_SUPPORT_KILLED},
@@ -75,6 +84,8 @@ void Enemy::Init(const EnemyData& data, int levelIndex, const EnemyPath& path) {
     m_slowFX.SetVisible(false);
     m_moraleFX.SetVisible(false);
     m_healingParticles.GotoAndStop(1);
+    m_flinchFrame = 0;
+    ShowFlinch();
     m_randomOffset = RandomOffset(10);
     StartPath();
     ShowHealth();
@@ -88,6 +99,12 @@ void Enemy::Retire() {
 }
 
 void Enemy::Update(double dt) {
+    if (m_flinchFrame > 0) {
+        // A shot strikes after this update and shows in this frame, a click before it and shows in the next.
+        const int frame = sm_level->FramesDone() + 1 - m_flinchStart;
+        m_flinchFrame = frame <= static_cast<int>(std::size(kFlinch)) ? frame : 0;
+        ShowFlinch();
+    }
     if (m_state == ENEMY_FROZEN) {
         m_freezeTimer += dt;
         if (m_freezeTimer >= m_freezeDuration) SetState(m_previousState);
@@ -179,6 +196,8 @@ void Enemy::ForceRemove() {
 }
 
 void Enemy::Fall(double corpseSeconds) {
+    m_flinchFrame = 0;
+    ShowFlinch();
     m_deathTimer = corpseSeconds;
     SetAlpha(1);
     m_slowFX.SetVisible(false);
@@ -204,6 +223,22 @@ bool Enemy::Hit(double damage, bool /*armorPenetration*/) {
     return true;
 }
 
+void Enemy::Flinch() {
+    if (!IsAlive()) return;
+    m_flinchFrame = 1;
+    m_flinchStart = sm_level->FramesDone();
+    ShowFlinch();
+}
+
+void Enemy::ShowFlinch() {
+    const FlinchPose pose = m_flinchFrame > 0 ? kFlinch[m_flinchFrame - 1] : FlinchPose{0, 0};
+    const auto kept = static_cast<float>(1 - pose.flash);
+    const auto added = [&pose](std::uint8_t channel) { return static_cast<float>(pose.flash * channel); };
+    m_figure.SetColoring({{kept, kept, kept}, {added(kCream.r), added(kCream.g), added(kCream.b)}});
+    // Standing on its feet, and facing the way it faced.
+    m_figure.SetScale(std::copysign(1 + pose.squash, m_figure.ScaleX()), 1 - pose.squash);
+}
+
 void Enemy::Heal(double fraction) {
     m_health = std::min(m_health + MaxHealth() * fraction, MaxHealth());
     ShowHealth();
@@ -226,7 +261,11 @@ void Enemy::Freeze(double seconds) {
 void Enemy::mouseClick() {
     if (!IsAlive() || m_blockClickAttack) return;
     sm_level->PlayClickAttackAnimation(ToInt(X()), ToInt(Y()));
-    if (Hit(Model::Instance().GetClickDamage(), false)) Model::Instance().IncreasePalaceKillCount();
+    if (Hit(Model::Instance().GetClickDamage(), false)) {
+        Model::Instance().IncreasePalaceKillCount();
+    } else {
+        Flinch();
+    }
 }
 
 void Enemy::IncreaseMorale(const Morale& source) {

@@ -37,6 +37,8 @@ public:
 
     // True exactly when this hit killed. Armour makes no difference.
     bool Hit(double damage, bool armorPenetration);
+    // Shows a blow that has not killed: a cream flash and a squash. A fall has a motion of its own.
+    void Flinch();
     void Heal(double fraction);
     // Lets a living enemy fall without a defeat, a grunt or coins.
     void ForceRemove();
@@ -88,6 +90,7 @@ private:
     void Die();
     void Fall(double corpseSeconds);
     void ShowHealth() { m_healthProgress.Update(m_health / MaxHealth()); }
+    void ShowFlinch();
 
     FillBar& m_healthProgress;
     Clip& m_moraleFX;
@@ -115,6 +118,8 @@ private:
     double m_deathTimer = 0;
     double m_freezeTimer = 0;  // seconds so far
     double m_freezeDuration = 0;
+    int m_flinchFrame = 0;  // of the motion of a blow, from 1; 0 at rest
+    int m_flinchStart = 0;  // the battle's frames done when the blow came
 };
 
 // One life of an enemy, for what is aimed at it.

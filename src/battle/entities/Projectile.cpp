@@ -145,7 +145,11 @@ void Projectile::HitTarget() {
 }
 
 void Projectile::Strike(Enemy& enemy) const {
-    if (enemy.Hit(m_damage, m_armorPenetration)) Model::Instance().IncreaseKillCount(m_towerIndex);
+    if (enemy.Hit(m_damage, m_armorPenetration)) {
+        Model::Instance().IncreaseKillCount(m_towerIndex);
+    } else {
+        enemy.Flinch();
+    }
 }
 
 }  // namespace marrowick
