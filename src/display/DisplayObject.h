@@ -77,6 +77,8 @@ public:
     void SetScale(double x, double y);
     double Rotation() const { return m_rotation; }
     void SetRotation(double degrees);
+    // Its place, turn and scale in its parent, leaving out what a timeline does to it.
+    const Matrix& Transform() const { return m_matrix; }
 
     // The size in the parent's space, hidden or not. Setting one scales the object, also up from 0.
     double Width() const { return Bounds().width; }

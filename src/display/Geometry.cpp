@@ -29,4 +29,10 @@ Vector2 Matrix::Unapply(Vector2 p) const {
     return {(d * x - c * y) * scale, (a * y - b * x) * scale};
 }
 
+Matrix Matrix::Inverse() const {
+    const float determinant = a * d - b * c;
+    const float scale = determinant == 0 ? std::numeric_limits<float>::quiet_NaN() : 1 / determinant;
+    return {d * scale, -b * scale, -c * scale, a * scale, (c * ty - d * tx) * scale, (b * tx - a * ty) * scale};
+}
+
 }  // namespace marrowick

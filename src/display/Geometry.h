@@ -49,6 +49,8 @@ struct Matrix {
     Rect Apply(const Rect& rect) const;
     // Not a number where the transform is flat, so that the point lies in no rectangle.
     Vector2 Unapply(Vector2 p) const;
+    // What undoes this one, with the same caveat.
+    Matrix Inverse() const;
 };
 
 struct Color {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "battle/entities/Projectile.h"
+#include "display/Sprite.h"
 #include "model/CountsManager.h"
 #include "model/SavedSpellData.h"
 #include "support/Battle.h"
@@ -7,6 +9,7 @@
 namespace marrowick {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -214,6 +217,53 @@ TEST(Projectiles, LandWhereTheirTargetLeftAndSpareItsNextLife) {
     EXPECT_EQ(Battle::Field().GetEnemiesDefeated(), 0);
     game.Wait(2);
     EXPECT_THAT(Entity::sm_arrowFactory->GetActiveEntities(), ElementsAre());
+}
+
+// The quads of the frame's trails, from the front of each trail to its end.
+std::vector<Quad> TrailQuads(Driver& game) {
+    const SpriteArt& band = LibrarySprite("effects/trail");
+    std::vector<Quad> quads;
+    for (const Quad& quad : game.GetApp().Draw().quads) {
+        if (quad[0].ink.texture == band.texture && quad[0].v == band.v0 && quad[3].v == band.v1) quads.push_back(quad);
+    }
+    return quads;
+}
+
+Vector2 Middle(const Vertex& a, const Vertex& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double Distance(const Vertex& a, const Vertex& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST(Projectiles, LeaveATrailThatFollowsTheirFlightTapersFadesAndStartsAfreshWithEachShot) {
+    Battle game(SavedCity().Archer(0));
+    Battle::Calm();
+    game.Pin(kNearSlot0 + Vector2{60, 40});
+    ASSERT_TRUE(game.WaitUntil([] { return Entity::sm_arrowFactory->GetActiveCount() == 1; }, 2));
+    game.Frames(10);
+    Projectile& flying = static_cast<Projectile&>(*Entity::sm_arrowFactory->GetActiveEntities().front());
+    const Trail& trail = dynamic_cast<const Trail&>(*flying.Children().front());
+    ASSERT_EQ(trail.Places().size(), Trail::kPlaces);
+    EXPECT_EQ(trail.Places().front(), flying.Position());
+    EXPECT_NE(flying.Rotation(), 0);
+
+    // Drawn along the places, however the arrow is turned, and thinner and fainter towards the end.
+    const std::vector<Quad> quads = TrailQuads(game);
+    ASSERT_EQ(quads.size(), Trail::kPlaces - 1);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const Vector2 place = flying.Parent()->LocalToStage(trail.Places()[i]);
+        EXPECT_LT((Middle(quads[i][0], quads[i][3]) - place).Length(), 0.01) << i;
+        EXPECT_GT(Distance(quads[i][0], quads[i][3]), Distance(quads[i][1], quads[i][2])) << i;
+        EXPECT_GT(quads[i][0].ink.multiplier[3], quads[i][1].ink.multiplier[3]) << i;
+    }
+    EXPECT_EQ(Distance(quads.back()[1], quads.back()[2]), 0);
+
+    // Landed, it lies on without one.
+    game.Wait(1.5);
+    EXPECT_EQ(Entity::sm_arrowFactory->GetActiveEntities().front(), &flying);
+    EXPECT_THAT(trail.Places(), Each(flying.Position()));
+
+    // Sent off again, it draws nothing back to where it lay.
+    const Tower& archer = Battle::TowerAt(0);
+    flying.Init(EnemyTarget(game.Pin(kNearSlot0)), archer, 1, false, archer.Position());
+    EXPECT_THAT(trail.Places(), ElementsAre(archer.Position()));
 }
 
 }  // namespace

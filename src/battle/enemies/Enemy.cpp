@@ -31,7 +31,7 @@ struct FlinchPose {
     double flash;
     double squash;
 };
-constexpr FlinchPose kFlinch[] = {{0.8, 0.1}, {0.45, 0.05}, {0, -0.02}};
+constexpr FlinchPose kFlinch[] = {{0.65, 0.1}, {0.35, 0.05}, {0, -0.02}};
 constexpr Color kCream = Color::Rgb(0xFFF7DF);
 
 constexpr std::pair<std::string_view, int> kKillCounters[] = {

@@ -15,8 +15,8 @@ constexpr double kBlastRadius = 50;
 class ProjectileArrow : public Projectile {
 public:
     explicit ProjectileArrow(const Blueprint& blueprint)
-        : Projectile(blueprint,
-                     {.flightSeconds = 1, .arcHeight = 80 + Utils::RandomRange(-20, 20), .lyingSeconds = 4}) {}
+        : Projectile(blueprint, {.flightSeconds = 1, .arcHeight = 80 + Utils::RandomRange(-20, 20), .lyingSeconds = 4},
+                     {.color = Color::Rgb(0xFFF7DF, 0.9), .width = 3.4}) {}
 
 private:
     void PostInit() override {
@@ -39,7 +39,8 @@ private:
 class ProjectileBomb : public Projectile {
 public:
     explicit ProjectileBomb(const Blueprint& blueprint)
-        : Projectile(blueprint, {.flightSeconds = 2, .arcHeight = 160, .lyingSeconds = 0}) {
+        : Projectile(blueprint, {.flightSeconds = 2, .arcHeight = 160, .lyingSeconds = 0},
+                     {.color = Color::Rgb(0xFFF7DF, 0.65), .width = 5}) {
         m_randomRotationSpeed *= RandomSign();
     }
 
@@ -88,9 +89,16 @@ void ShowExplosion(Vector2 at) {
     explosion->GotoAndPlay("explosion");
 }
 
-Projectile::Projectile(const Blueprint& blueprint, const Ballistics& ballistics)
-    : Entity(blueprint), m_ballistics(ballistics) {
+Projectile::Projectile(const Blueprint& blueprint, const Ballistics& ballistics, const Trail::Look& trail)
+    : Entity(blueprint), m_ballistics(ballistics), m_trail(AddTrail(trail)) {
     SetInteractive(false);
+}
+
+Trail& Projectile::AddTrail(const Trail::Look& look) {
+    auto trail = std::make_shared<Trail>(look);
+    Trail& added = *trail;
+    AddChildAt(std::move(trail), 0);
+    return added;
 }
 
 void Projectile::Init(const EnemyTarget& target, const Tower& tower, double damage, bool armorPenetration,
@@ -105,10 +113,14 @@ void Projectile::Init(const EnemyTarget& target, const Tower& tower, double dama
     m_dropIncrease = 0;
     m_removeTimer = m_ballistics.lyingSeconds;
     MoveTo(start);
+    m_trail.Restart(start);
     PostInit();
 }
 
-void Projectile::Update(double dt) { m_alive ? UpdateMovement(dt) : UpdateRemove(dt); }
+void Projectile::Update(double dt) {
+    m_alive ? UpdateMovement(dt) : UpdateRemove(dt);
+    m_trail.Follow(Position());
+}
 
 void Projectile::UpdateMovement(double dt) {
     const double duration = m_ballistics.flightSeconds;

@@ -4,6 +4,7 @@
 
 #include "battle/enemies/Enemy.h"
 #include "battle/entities/Entity.h"
+#include "battle/entities/Trail.h"
 
 namespace marrowick {
 
@@ -21,7 +22,7 @@ protected:
         double lyingSeconds;
     };
 
-    Projectile(const Blueprint& blueprint, const Ballistics& ballistics);
+    Projectile(const Blueprint& blueprint, const Ballistics& ballistics, const Trail::Look& trail);
 
     virtual void PostInit() = 0;
     // After each move.
@@ -34,10 +35,13 @@ protected:
     void Strike(Enemy& enemy) const;
 
 private:
+    // Behind the shot's own art.
+    Trail& AddTrail(const Trail::Look& look);
     void UpdateMovement(double dt);
     void UpdateRemove(double dt);
 
     const Ballistics m_ballistics;
+    Trail& m_trail;
     const Vector2 m_targetOffset = RandomOffset(10);
 
     EnemyTarget m_target;
