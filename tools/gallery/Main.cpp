@@ -3,6 +3,7 @@
 
 #include "ContactSheets.h"
 #include "FilmStrip.h"
+#include "Motions.h"
 #include "Scenes.h"
 #include "display/Library.h"
 #include "hosts/desktop/common/Program.h"
@@ -14,7 +15,8 @@ constexpr std::string_view kProgram = "marrowick-gallery";
 constexpr std::string_view kAbout = R"(usage: marrowick-gallery clip NAME OUT.png [options]   a film strip of a clip
        marrowick-gallery sheet OUT_DIR                 contact sheets of every sprite
        marrowick-gallery scenes OUT_DIR                the screens and windows, in both editions
-       marrowick-gallery all OUT_DIR                   both of these
+       marrowick-gallery motions OUT_DIR               film strips of what the game's code moves
+       marrowick-gallery all OUT_DIR                   all three of these
 )";
 
 // Without the clips' classes, so that any clip can be shown alone.
@@ -35,8 +37,9 @@ void Run(int argc, char** argv) {
     const bool clip = operands.size() == 3 && operands[0] == "clip";
     const bool sheet = operands.size() == 2 && (operands[0] == "sheet" || operands[0] == "all");
     const bool scenes = operands.size() == 2 && (operands[0] == "scenes" || operands[0] == "all");
-    if (!clip && !sheet && !scenes)
-        throw UsageError("expected clip, sheet, scenes or all with their arguments; see --help");
+    const bool motions = operands.size() == 2 && (operands[0] == "motions" || operands[0] == "all");
+    if (!clip && !sheet && !scenes && !motions)
+        throw UsageError("expected clip, sheet, scenes, motions or all with their arguments; see --help");
 
     const AssetFolder assets;
     const std::unique_ptr<Library> library = LoadPlainLibrary(assets);
@@ -44,6 +47,7 @@ void Run(int argc, char** argv) {
     if (clip) SavePng(*DrawFilmStrip(*library, photographer, operands[1], stripOptions), operands[2]);
     if (sheet) WriteContactSheets(*library, photographer, operands[1]);
     if (scenes) WriteScenes(photographer, operands[1]);
+    if (motions) WriteMotions(photographer, operands[1]);
 }
 
 }  // namespace
