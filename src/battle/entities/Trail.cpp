@@ -1,6 +1,7 @@
 #include "battle/entities/Trail.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/Container.h"
 #include "display/Painter.h"
@@ -25,24 +26,38 @@ void Trail::DrawContents(Painter& painter, const DrawState& state) {
     const Container* shot = Parent();
     if (!shot || m_count < 2 || m_places[0] == m_places[m_count - 1]) return;
 
-    // From the shot's parent to the screen: what the state holds, less the shot's own place, turn and scale.
+    // From the shot's parent to the screen: what the state holds, less the shot's own place, turn and scale. The
+    // world is never sheared, so the trail is laid out on the screen, with its width scaled alike.
     const Matrix toScreen = state.matrix * shot->Transform().Inverse();
+    const float scale = std::sqrt(std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+    std::array<std::array<float, 2>, kPlaces> places;
+    for (size_t age = 0; age < m_count; ++age) {
+        const Vector2 place = toScreen.Apply(m_places[age]);
+        places[age] = {static_cast<float>(place.x), static_cast<float>(place.y)};
+    }
+
     Ink ink = state.paint->InkFor(m_look.color);
     ink.texture = m_art.texture;
     const std::uint16_t u = (m_art.u0 + m_art.u1) / 2;
     const auto alpha = static_cast<float>(ink.multiplier[3]);
+    const auto halfWidth = static_cast<float>(m_look.width / 2) * scale;
+    const auto last = static_cast<float>(m_count - 1);
 
     // Each place gets a pair of corners across the flight, nearer together and fainter the older it is.
     std::array<std::array<Vertex, 2>, kPlaces> edges;
     for (size_t age = 0; age < m_count; ++age) {
-        const double share = 1 - static_cast<double>(age) / static_cast<double>(m_count - 1);
-        const Vector2 along = m_places[age == 0 ? 0 : age - 1] - m_places[std::min(age + 1, m_count - 1)];
-        const Vector2 half = Vector2{-along.y, along.x}.Normalised() * (m_look.width / 2 * share);
-        ink.multiplier[3] = static_cast<std::uint16_t>(alpha * share + 0.5);
-        const Vector2 left = toScreen.Apply(m_places[age] + half);
-        const Vector2 right = toScreen.Apply(m_places[age] - half);
-        edges[age] = {{{static_cast<float>(left.x), static_cast<float>(left.y), u, m_art.v0, ink},
-                       {static_cast<float>(right.x), static_cast<float>(right.y), u, m_art.v1, ink}}};
+        const float share = 1 - static_cast<float>(age) / last;
+        const auto& ahead = places[age == 0 ? 0 : age - 1];
+        const auto& behind = places[std::min(age + 1, m_count - 1)];
+        const float alongX = ahead[0] - behind[0];
+        const float alongY = ahead[1] - behind[1];
+        const float length = std::sqrt(alongX * alongX + alongY * alongY);
+        const float reach = length > 0 ? halfWidth * share / length : 0;
+        const float acrossX = -alongY * reach;
+        const float acrossY = alongX * reach;
+        ink.multiplier[3] = static_cast<std::uint16_t>(alpha * share + 0.5F);
+        const auto& [x, y] = places[age];
+        edges[age] = {{{x + acrossX, y + acrossY, u, m_art.v0, ink}, {x - acrossX, y - acrossY, u, m_art.v1, ink}}};
     }
     for (size_t age = 0; age + 1 < m_count; ++age) {
         if (m_places[age] == m_places[age + 1]) continue;
