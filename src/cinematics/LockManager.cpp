@@ -1,6 +1,7 @@
 #include "cinematics/LockManager.h"
 
 #include "battle/Level.h"
+#include "display/Stage.h"
 #include "model/SoundManager.h"
 
 namespace marrowick {
@@ -11,6 +12,12 @@ constexpr std::string_view kControls[] = {
     "panelPalace/btnSpells",  "levelPanel/leftArrow",    "levelPanel/rightArrow", "ui_upper/currencyPanel",
     "ui_left/btnPremium",     "ui_topright/settings",
 };
+
+// How far the arrow's art reaches from its tip, over the whole of its bob: back along the arrow, on past the tip, and
+// to either side.
+constexpr double kArrowLength = 68;
+constexpr double kArrowOvershoot = 20;
+constexpr double kArrowHalfWidth = 34;
 
 class FocusArrowAnimation : public Clip {
 public:
@@ -32,6 +39,7 @@ void LockManager::SetOwner(Level& level) {
     m_focusArrow = &level.Child("focusArrow");
     m_focusArrow->SetInteractive(false);
     m_focusArrow->SetVisible(false);
+    m_strips = &level.Child("cinematicStrips");
     for (const std::string_view group : {"ui_upper", "ui_topright", "ui_lower", "ui_left"})
         m_hud.emplace_back(&level.Child(group));
 
@@ -105,7 +113,33 @@ void LockManager::PlaceArrow() {
     if (!target) return;
     // An enemy stands on its origin, and is so small that the arrow would hide it.
     const double reach = target->StageBounds().height / (dynamic_cast<const Enemy*>(target) ? 1 : 2);
-    m_focusArrow->MoveTo(target->StagePosition() + Vector2{0, m_focusArrow->Rotation() == 0 ? -reach : reach});
+    const bool above = m_focusArrow->Rotation() == 0;
+    const Vector2 place = target->StagePosition() + Vector2{0, above ? -reach : reach};
+
+    // A walker that comes in at the top of the screen, or a target that the camera has left, is pointed at from the
+    // nearest place where the whole arrow can be seen.
+    const Rect room = ArrowRoom();
+    const double top = room.y + (above ? kArrowLength : kArrowOvershoot);
+    const double bottom = room.Bottom() - (above ? kArrowOvershoot : kArrowLength);
+    m_focusArrow->MoveTo({std::clamp(place.x, room.x + kArrowHalfWidth, room.Right() - kArrowHalfWidth),
+                          std::clamp(place.y, top, std::max(top, bottom))});
+}
+
+Rect LockManager::ArrowRoom() const {
+    const Vector2 screen = Stage::Current().ScreenSize();
+    const double width = screen.y > 0 ? Stage::kHeight * screen.x / screen.y : Stage::kWidth;
+    Rect room{(Stage::kWidth - width) / 2, 0, width, Stage::kHeight};
+    if (!m_strips) return room;
+    // Less the letterbox, as far as it has come in.
+    for (const auto& strip : m_strips->Children()) {
+        if (!strip->Shown()) continue;
+        const Rect covered = strip->StageBounds();
+        const double cut = covered.Centre().y < room.Centre().y ? covered.Bottom() - room.y : room.Bottom() - covered.y;
+        if (cut <= 0) continue;
+        if (covered.Centre().y < room.Centre().y) room.y += cut;
+        room.height -= cut;
+    }
+    return room;
 }
 
 }  // namespace marrowick

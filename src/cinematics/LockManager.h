@@ -48,6 +48,8 @@ private:
     void Focus(Ref<DisplayObject>& focused, DisplayObject* target, bool below);
     void Report(Ref<DisplayObject>& focused, DisplayObject& clicked);
     void PlaceArrow();
+    // Where the arrow can be seen whole, in stage units.
+    Rect ArrowRoom() const;
 
     Controls m_lockedObjects;
     Controls m_lockedObjectSprites;
@@ -56,6 +58,7 @@ private:
     Ref<DisplayObject> m_focusedObject;
     Ref<DisplayObject> m_focusedSpriteObject;
     Ref<Clip> m_focusArrow;
+    Ref<Clip> m_strips;
 };
 
 }  // namespace marrowick

@@ -1,3 +1,4 @@
+#include "cinematics/LockManager.h"
 #include "support/Battle.h"
 #include "support/PatientPlayer.h"
 
@@ -58,6 +59,40 @@ TEST(Tutorial, LetsOnlyTheControlUnderTheArrowAnswer) {
     EXPECT_EQ(game.BattleState(), "cinematic");
     game.Click(game.Get("focusArrow").StagePosition() + Vector2{0, 20});
     EXPECT_EQ(Battle::Field().GetSelectedTower(), &Battle::TowerAt(0));
+}
+
+TEST(Tutorial, KeepsItsArrowOnAPhonesScreenWhileTheFirstWalkerComesInUnderTheLetterbox) {
+    for (const auto& [width, height] : {std::pair{2340, 1080}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Driver game(EmptySave(true), {.width = width, .height = height});
+        PatientPlayer player(game);
+        while (!dynamic_cast<Enemy*>(LockManager::Instance().GetTarget())) player.Step();
+        const Rect screen = [] {
+            const Stage& stage = Stage::Current();
+            const Vector2 topLeft = stage.FromScreen({0, 0});
+            const Vector2 size = stage.FromScreen(stage.ScreenSize()) - topLeft;
+            return Rect{topLeft.x, topLeft.y, size.x, size.y};
+        }();
+        // Once the walker is out, the arrow stands over him.
+        bool pointedFromAbove = false;
+        for (int frame = 0; frame < 300 && !pointedFromAbove; ++frame) {
+            game.Frames(1);
+            const std::optional<Vector2> target = game.Focus();
+            ASSERT_TRUE(target) << frame;
+            const DisplayObject& arrow = game.Get("focusArrow");
+            double clear = screen.y;
+            for (const auto& strip : game.Get<Container>("cinematicStrips").Children()) {
+                const Rect covered = strip->StageBounds();
+                if (strip->Shown() && covered.Centre().y < screen.Centre().y) clear = std::max(clear, covered.Bottom());
+            }
+            const Rect shown = arrow.StageBounds();
+            ASSERT_GE(shown.y, clear) << frame;
+            ASSERT_LE(shown.Bottom(), screen.Bottom()) << frame;
+            ASSERT_NEAR(arrow.X(), target->x, 1) << frame;
+            pointedFromAbove |= clear < target->y - 80 && shown.Bottom() > target->y - 40;
+        }
+        EXPECT_TRUE(pointedFromAbove);
+    }
 }
 
 TEST(Tutorial, IsNotRepeatedInACityFromTheOtherEditionOrOneWhoseListOfScriptsIsDamaged) {
