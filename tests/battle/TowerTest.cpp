@@ -266,5 +266,25 @@ TEST(Projectiles, LeaveATrailThatFollowsTheirFlightTapersFadesAndStartsAfreshWit
     EXPECT_THAT(trail.Places(), ElementsAre(archer.Position()));
 }
 
+TEST(Projectiles, OfCannonsLeaveTrailsOfFewerPlacesFartherApart) {
+    Battle game(SavedCity().Cannon(0).Level(20));
+    Battle::Calm();
+    game.Pin(kNearSlot0 + Vector2{60, 40});
+    ASSERT_TRUE(game.WaitUntil([] { return Entity::sm_bombFactory->GetActiveCount() == 1; }, 3));
+    const Entity& bomb = *Entity::sm_bombFactory->GetActiveEntities().front();
+    std::vector<Vector2> flown;
+    for (int frame = 0; frame < 12; ++frame) {
+        game.Frames(1);
+        flown.push_back(bomb.Position());
+    }
+    const Trail& trail = dynamic_cast<const Trail&>(*bomb.Children().front());
+    ASSERT_EQ(trail.Places().size(), 5U);
+    EXPECT_EQ(trail.Places().front(), flown.back());
+    const auto back = std::find(flown.begin(), flown.end(), trail.Places().back());
+    ASSERT_NE(back, flown.end());
+    EXPECT_GE(flown.end() - back, 8);
+    EXPECT_EQ(TrailQuads(game).size(), 4U);
+}
+
 }  // namespace
 }  // namespace marrowick

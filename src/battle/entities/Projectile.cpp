@@ -16,7 +16,7 @@ class ProjectileArrow : public Projectile {
 public:
     explicit ProjectileArrow(const Blueprint& blueprint)
         : Projectile(blueprint, {.flightSeconds = 1, .arcHeight = 80 + Utils::RandomRange(-20, 20), .lyingSeconds = 4},
-                     {.color = Color::Rgb(0xFFF7DF, 0.9), .width = 3.4}) {}
+                     {.color = Color::Rgb(0xFFF7DF, 0.9), .width = 3.4, .places = Trail::kPlaces}) {}
 
 private:
     void PostInit() override {
@@ -40,7 +40,7 @@ class ProjectileBomb : public Projectile {
 public:
     explicit ProjectileBomb(const Blueprint& blueprint)
         : Projectile(blueprint, {.flightSeconds = 2, .arcHeight = 160, .lyingSeconds = 0},
-                     {.color = Color::Rgb(0xFFF7DF, 0.65), .width = 5}) {
+                     {.color = Color::Rgb(0xFFF7DF, 0.65), .width = 5, .places = 5, .framesApart = 2}) {
         m_randomRotationSpeed *= RandomSign();
     }
 

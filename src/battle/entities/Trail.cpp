@@ -6,20 +6,29 @@
 #include "display/Container.h"
 #include "display/Painter.h"
 #include "display/Sprite.h"
+#include "platform/Format.h"
 
 namespace marrowick {
 
-Trail::Trail(const Look& look) : m_look(look), m_art(LibrarySprite("effects/trail")) { SetInteractive(false); }
+Trail::Trail(const Look& look) : m_look(look), m_art(LibrarySprite("effects/trail")) {
+    SetInteractive(false);
+    if (look.places < 2 || look.places > kPlaces || look.framesApart < 1) Fail("a trail of that look cannot be drawn");
+}
 
 void Trail::Restart(Vector2 place) {
     m_places[0] = place;
     m_count = 1;
+    m_framesSincePlace = 0;
 }
 
 void Trail::Follow(Vector2 place) {
-    std::copy_backward(m_places.begin(), m_places.end() - 1, m_places.end());
+    // The front is always the shot itself; the places behind it are those it passed every so many frames.
+    if (m_count == 1 || ++m_framesSincePlace >= m_look.framesApart) {
+        std::copy_backward(m_places.begin(), m_places.begin() + m_look.places - 1, m_places.begin() + m_look.places);
+        m_count = std::min(m_count + 1, m_look.places);
+        m_framesSincePlace = 0;
+    }
     m_places[0] = place;
-    m_count = std::min(m_count + 1, kPlaces);
 }
 
 void Trail::DrawContents(Painter& painter, const DrawState& state) {

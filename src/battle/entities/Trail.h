@@ -12,11 +12,13 @@ namespace marrowick {
 
 class Trail : public DisplayObject {
 public:
-    static constexpr size_t kPlaces = 8;
+    static constexpr size_t kPlaces = 7;
 
     struct Look {
         Color color;
-        double width;  // at the shot, in units
+        double width;         // at the shot, in units
+        size_t places;        // up to kPlaces
+        int framesApart = 1;  // between two places behind the shot
     };
 
     explicit Trail(const Look& look);
@@ -38,6 +40,7 @@ private:
     const SpriteArt& m_art;
     std::array<Vector2, kPlaces> m_places;
     size_t m_count = 0;
+    int m_framesSincePlace = 0;
 };
 
 }  // namespace marrowick
