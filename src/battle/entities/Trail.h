@@ -1,6 +1,7 @@
 // The streak that a shot leaves behind: a ribbon through the last few places where the shot has been, widest at the
 // shot, narrowing to a point and fading as it goes back. It is a child of the shot and is drawn behind it, but its
-// places are those of the shot's own parent, so the shot's turning does not turn it.
+// places are those of the shot's own parent, so the shot's turning does not turn it. The shot is moved by code, never
+// by a timeline.
 #pragma once
 
 #include <array>
