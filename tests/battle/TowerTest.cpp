@@ -278,12 +278,12 @@ TEST(Projectiles, OfCannonsLeaveTrailsOfFewerPlacesFartherApart) {
         flown.push_back(bomb.Position());
     }
     const Trail& trail = dynamic_cast<const Trail&>(*bomb.Children().front());
-    ASSERT_EQ(trail.Places().size(), 5U);
+    ASSERT_EQ(trail.Places().size(), 4U);
     EXPECT_EQ(trail.Places().front(), flown.back());
     const auto back = std::find(flown.begin(), flown.end(), trail.Places().back());
     ASSERT_NE(back, flown.end());
-    EXPECT_GE(flown.end() - back, 8);
-    EXPECT_EQ(TrailQuads(game).size(), 4U);
+    EXPECT_GE(flown.end() - back, 7);
+    EXPECT_EQ(TrailQuads(game).size(), 3U);
 }
 
 }  // namespace

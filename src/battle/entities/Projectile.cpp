@@ -40,7 +40,7 @@ class ProjectileBomb : public Projectile {
 public:
     explicit ProjectileBomb(const Blueprint& blueprint)
         : Projectile(blueprint, {.flightSeconds = 2, .arcHeight = 160, .lyingSeconds = 0},
-                     {.color = Color::Rgb(0xFFF7DF, 0.65), .width = 5, .places = 5, .framesApart = 2}) {
+                     {.color = Color::Rgb(0xFFF7DF, 0.65), .width = 5, .places = 4, .framesApart = 3}) {
         m_randomRotationSpeed *= RandomSign();
     }
 

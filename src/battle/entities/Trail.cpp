@@ -64,7 +64,7 @@ void Trail::DrawContents(Painter& painter, const DrawState& state) {
         const float reach = length > 0 ? halfWidth * share / length : 0;
         const float acrossX = -alongY * reach;
         const float acrossY = alongX * reach;
-        ink.multiplier[3] = static_cast<std::uint16_t>(std::lround(alpha * share));
+        ink.multiplier[3] = static_cast<std::uint16_t>(alpha * share);
         const auto& [x, y] = places[age];
         edges[age] = {{{x + acrossX, y + acrossY, u, m_art.v0, ink}, {x - acrossX, y - acrossY, u, m_art.v1, ink}}};
     }
