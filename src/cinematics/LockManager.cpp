@@ -126,9 +126,12 @@ void LockManager::PlaceArrow() {
 }
 
 Rect LockManager::ArrowRoom() const {
-    const Vector2 screen = Stage::Current().ScreenSize();
-    const double width = screen.y > 0 ? Stage::kHeight * screen.x / screen.y : Stage::kWidth;
-    Rect room{(Stage::kWidth - width) / 2, 0, width, Stage::kHeight};
+    // The whole screen in stage units, whichever way the stage was fitted to it.
+    const Stage& stage = Stage::Current();
+    const Vector2 topLeft = stage.FromScreen({0, 0});
+    const Vector2 bottomRight = stage.FromScreen(stage.ScreenSize());
+    Rect room{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (room.width <= 0 || room.height <= 0) room = {0, 0, Stage::kWidth, Stage::kHeight};
     if (!m_strips) return room;
     // Less the letterbox, as far as it has come in.
     for (const auto& strip : m_strips->Children()) {
