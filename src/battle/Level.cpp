@@ -9,7 +9,6 @@
 #include "model/Model.h"
 #include "model/SavedLevelData.h"
 #include "model/SavedSpellData.h"
-#include "model/UnlockManager.h"
 #include "model/Utils.h"
 #include "services/TesselController.h"
 #include "shell/Game.h"
@@ -40,8 +39,6 @@ Level::Level(const Blueprint& blueprint)
       m_btnPremium(Child<PremiumButton>("ui_left/btnPremium")),
       m_btnCloseBurst(Child<GameButton>("ui_left/btnCloseBurst")) {
     Model::blockSaving = true;
-    blockMouseInput = false;
-    Enemy::m_blockClickAttack = false;
 
     Tower::m_level = this;
     TowerPanel::m_level = this;
@@ -74,14 +71,13 @@ Level::Level(const Blueprint& blueprint)
     if (Utils::IsMobile()) InitCamera();
     m_objectLayer.SortChildrenByY();
 
-    // The time away is paid whatever comes next; only its report has to wait, or give way to a script.
-    m_absence = PayAbsence();
-    if (IsInCinematic()) {
-        m_dailyCheckDue = true;  // once the script is over
-    } else {
-        Model::blockSaving = false;
-        if (!HandleDailyReward()) HandleDailyRewardClose();
-    }
+    // The time away is paid whatever comes next; the day's check and the report wait for an unlock that is still on
+    // offer and for a script that opens the start.
+    m_front.ReportDue(PayAbsence());
+    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
+    m_built = true;
+    OfferUnlock();
+    Settle();
     TesselController::Instance().ReportGameEvent("LevelStarted");
 }
 
@@ -116,32 +112,21 @@ void Level::Reset() {
 
 void Level::Replace() { m_game->SetState(Create<Level>("Level")); }
 
-// The battle stands while a window holds it or a pause has been asked for, and otherwise goes on as it was.
-void Level::Settle() {
-    m_state = m_paused || m_holds > 0 ? LEVEL_PAUSE : m_previousState;
-    Model::blockSaving = m_state == LEVEL_CINEMATIC;
-}
-
 void Level::SetState(BattleState state) {
     if (state == LEVEL_PAUSE) return PauseGame(true);
-    // Play ends any pause, and a script that starts ends the pause of the one that it replaces.
-    m_paused = false;
-    m_previousState = state;
+    m_front.SetCinematic(state == LEVEL_CINEMATIC);
     Settle();
-    if (m_state == LEVEL_PLAY) Enemy::m_blockClickAttack = false;
 }
 
 void Level::PauseGame(bool paused) {
-    if (paused == m_paused) return;
-    m_paused = paused;
+    m_front.ScriptPauses(paused);
     Settle();
-    Enemy::m_blockClickAttack = m_state == LEVEL_PAUSE;
 }
 
 void Level::PlayCinematic(std::string_view script, std::string_view key) {
     // A tower that is loaded with a badge asks before there is a player. It will ask again with its next badge.
     if (IsInCinematic() || !m_cinematicManager) return;
-    if (m_cinematicManager->PlayCinematic(script, key)) SetState(LEVEL_CINEMATIC);
+    m_cinematicManager->PlayCinematic(script, key);
 }
 
 void Level::PlayCinematic(std::string_view key) { PlayCinematic(Cinematics::Script(key), key); }
@@ -151,6 +136,17 @@ void Level::PlayCinematicOnce(std::string_view key) {
 }
 
 bool Level::IsScriptPlaying() const { return m_cinematicManager && m_cinematicManager->IsCinematicPlaying(); }
+
+// A script that replaces another asks afresh, from the HUD as it is.
+void Level::ScriptStarted() {
+    m_front.ScriptStarted();
+    Settle();
+}
+
+void Level::ScriptEnded() {
+    m_front.ScriptEnded();
+    Settle();
+}
 
 void Level::Update(double dt) {
     if (std::exchange(m_triggerReset, false)) {
@@ -163,19 +159,26 @@ void Level::Update(double dt) {
     Model::Instance().UpdateLastTime();
     SavedSpellData::Instance().Update(dt);
     UpdateBurstModeTimer();
-    if (UnlockManager::Instance().Update()) OpenWindow("UnlockRewardWindowAnimation");
-    if (!IsScriptPlaying()) TakeTurn();
+    OfferUnlock();
+    Settle();
+    // The script goes before the world, so that a pause which it opens with holds the world from its first frame;
+    // so does that of a script which the end of another brings forward.
+    const BattleState state = m_state;
+    for (int script = 0; m_front.ScriptMayRun() && m_front.ScriptId() != script;) {
+        script = m_front.ScriptId();
+        m_cinematicManager->Update(dt);
+    }
 
-    switch (m_state) {
-        case LEVEL_PLAY: UpdatePlay(dt); break;
+    switch (state) {
+        case LEVEL_PLAY:
+            if (m_state != LEVEL_PAUSE) UpdatePlay(dt);
+            break;
         case LEVEL_CINEMATIC:
-            m_cinematicManager->Update(dt);
-            UpdateWorld(dt);
+            if (m_state != LEVEL_PAUSE) UpdateWorld(dt);
             LockManager::Instance().Update(dt);
             m_towerPanel.Update(dt);
             break;
         case LEVEL_PAUSE:
-            m_cinematicManager->Update(dt);
             LockManager::Instance().Update(dt);
             m_towerPanel.Update(dt);
             break;

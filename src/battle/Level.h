@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/Camera.h"
+#include "battle/Front.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyFactory.h"
 #include "model/Battlefield.h"
@@ -21,7 +22,6 @@
 namespace marrowick {
 
 class CinematicManager;
-class ConfirmationMessageWindow;
 class CurrencyPanel;
 class GameButton;
 class LevelData;
@@ -41,7 +41,7 @@ public:
         LEVEL_CINEMATIC,  // the world moves, but nothing spawns and nothing is saved
     };
 
-    // Set by scripts: a click on the ground no longer drops the selection.
+    // Asked for by the script in front: a click on the ground no longer drops the selection.
     static inline RunStatic<bool> blockMouseInput;
 
     explicit Level(const Blueprint& blueprint);
@@ -58,12 +58,13 @@ public:
     // Puts a new battle screen in this one's place.
     static void Replace();
 
-    // Play or a script's state; either ends a pause that was asked for. While a window holds the battle, the state
-    // is put off until the last window has gone.
+    // The state is the front's to decide (Front.h); these are what the script that plays asks of it. Play ends the
+    // script's cinematic and its pause; the cinematic stops the spawning and the saving. While a window holds the
+    // battle, what a script asks waits until the last window has gone.
     void SetState(BattleState state);
     BattleState GetCurrentState() const { return m_state; }
     bool IsInCinematic() const { return m_state == LEVEL_CINEMATIC; }
-    // Does not nest, and is apart from the windows' holds: neither lifts the other. Pausing also blocks click attacks.
+    // Does not nest, and is apart from the windows' holds: neither lifts the other. It ends with its script.
     void PauseGame(bool paused);
 
     // Dropped in the cinematic state; replaces a script that has paused the game.
@@ -71,8 +72,11 @@ public:
     // The built-in script of that key; the second only if it has never been played to its end.
     void PlayCinematic(std::string_view key);
     void PlayCinematicOnce(std::string_view key);
-    // In whichever state.
+    // In whichever state, also while a window holds it.
     bool IsScriptPlaying() const;
+    // From the player of scripts: before the first event of one is set up, and when its last has finished.
+    void ScriptStarted();
+    void ScriptEnded();
     const CinematicManager& GetCinematicManager() const { return *m_cinematicManager; }
 
     void UpdateCoinValueSilently();
@@ -89,12 +93,14 @@ public:
 
     // ---- LevelWindows.cpp: windows and questions
 
-    // Pauses the battle and hides the HUD until the last open window has closed.
+    // Each comes to the front of the battle, and leaves it when it has gone. A window pauses the battle and hides
+    // the HUD until the last one has closed; a script that plays is held behind it.
     WindowAnimation& OpenWindow(std::string_view wrapper);
-    // A question for the caller to set up. The battle runs on under it.
-    ConfirmationMessageWindow& ShowConfirmationWindow();
-    // A question that holds the battle paused until it has been answered.
-    void AskWhilePaused(std::string_view markup, std::function<void(bool)> answered);
+    // A question that the battle runs on under. The callback is given the answer at most once.
+    void ShowConfirmationWindow(std::string_view markup, std::function<void(bool)> answered);
+    // A question that holds the battle paused until it has been answered. The HUD stays, or goes as under a window.
+    void AskWhilePaused(std::string_view markup, std::function<void(bool)> answered,
+                        Front::Cover cover = Front::Cover::Hold);
 
     void ShowFarmModeInstructions() { OpenInstructions("InstructionsFarmWindowAnimation"); }
     void ShowLevelInstructions() { OpenInstructions("InstructionsLevelWindowAnimation"); }
@@ -109,7 +115,7 @@ public:
     void ShowGeneralSelection() { OpenWindow("GeneralsWindowAnimation"); }
     void ShowBurstModeCooldownWindow();
     void FreeCoinsPressed();
-    void googlePlayLeaderboardClosed() { ResumeWhenFree(); }
+    void googlePlayLeaderboardClosed() { Settle(); }
 
     // ---- LevelSpawning.cpp: paths, spawning and waves
 
@@ -179,43 +185,41 @@ public:
 
     // ---- LevelAbsence.cpp: the time away
 
+    // Every return but an advert's pays the time away at once, and makes the day's check (on the mobile edition) and
+    // the report due: they come forward in turn, once nothing is in front of them.
     void Minimize(bool fromAdvert) override;
     void Maximize(bool fromAdvert) override;
-    // Reports the time away, if that is worth a script, or else goes on with the battle. The report waits until no
-    // window or question is in front of it and no other script plays.
-    void HandleDailyRewardClose();
+    // Of the report that plays.
     std::string GetAbsenceDialogue() const;
 
     // ---- LevelInput.cpp: the HUD, clicks and keys
 
-    void EnableUI(bool enabled);
+    // What the script that plays asks of the HUD and of clicks; the front applies it while the script is in front.
     void ShowUI(bool show);
     // "upper", "right", "lower" or "left".
     void ShowUISpecific(bool show, std::string_view which);
+    void BlockInput(bool blocked);
+    void BlockClickAttack(bool blocked);
     void ShowCinematicStrips(bool show);
     void PlayClickAttackAnimation(int x, int y);
     void UpdateLevelPanel(int index);
 
 private:
-    struct Absence {
-        double seconds = 0;
-        double coins = 0;
-    };
+    using Absence = Front::Absence;
 
     void InitPools();
     void UpdatePlay(double dt);
     void UpdateWorld(double dt);
     void UpdateAutoClick(double dt);
 
+    // The one writer of the battle's state, the HUD's and the click-attack block, from what the front decides, once
+    // whatever may come forward has come. Whatever changes the front ends with it.
     void Settle();
-    WindowAnimation& AddWindow(std::string_view wrapper);
+    void Present(const Front::Verdict& verdict);
+    void Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered);
+    WindowAnimation& AddWindow(std::string_view wrapper, Front::Cover cover, bool ofTheScript = false);
+    // Of the script that plays: it goes on behind them.
     WindowAnimation& OpenInstructions(std::string_view wrapper);
-    void Hold();
-    void HoldForWindow();
-    // A window or a question on show, whether it holds the battle or lies over it in play.
-    bool IsAnythingInFront() const;
-    void Release();
-    void ResumeWhenFree();
     void ShowLeaderboard();
 
     void InitPath();
@@ -244,13 +248,15 @@ private:
     void ShowNight(bool show);
 
     Absence PayAbsence() const;
-    bool HandleDailyReward();
-    void HandleMaximize();
     // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
-    // away. Whether it has started.
+    // away. Whether one has had its turn.
     bool TakeTurn();
+    // An unlock that the save offers and no window shows yet.
+    void OfferUnlock();
 
     void InitHUD();
+    void ShowHud(const Front::Hud& hud);
+    void EnableUI(bool enabled);
     void InitMenu();
     void InitCurrencyPanel();
     void InitCamera();
@@ -259,9 +265,10 @@ private:
     void RunDeveloperKey(int code);
 
     BattleState m_state = LEVEL_PLAY;
-    BattleState m_previousState = LEVEL_PLAY;  // play or a script's, whenever nothing stands the battle still
-    bool m_paused = false;                     // asked for by a script or by the app's leaving
-    int m_holds = 0;                           // windows and questions that keep the battle paused
+    Front m_front;
+    std::optional<Front::Verdict> m_presented;
+    bool m_built = false;  // nothing is settled before the screen is whole
+    bool m_settling = false;
     double m_saveTimer = 0;
     int m_framesDone = 0;
     std::unique_ptr<CinematicManager> m_cinematicManager;
@@ -307,10 +314,8 @@ private:
     enum class BurstEnd { NotYet, Banner, Result } m_burstEnd = BurstEnd::NotYet;
     int m_preBurstLevel = 0;
 
-    bool m_minimizePaused = false;
-    Absence m_absence;  // the one to report
-    bool m_reportDue = false;
-    bool m_dailyCheckDue = false;  // the start opened with a script
+    bool m_minimized = false;  // by the player, not by an advert
+    Absence m_absence;         // the one that is being reported
 };
 
 }  // namespace marrowick

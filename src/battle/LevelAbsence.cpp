@@ -1,6 +1,6 @@
 // What the city earns while the game is closed or in the background. It is paid the moment the player is back, before
 // any frame renews the stamp, so that no window or script can lose it or pay it twice. Its report, and the check of
-// the day's reward, wait until the windows and the script in front of them have gone.
+// the day's reward, wait their turns in the front.
 #include <cmath>
 
 #include "battle/Level.h"
@@ -13,8 +13,7 @@ namespace marrowick {
 namespace {
 
 constexpr double kLongestAbsence = 12 * 3600;
-constexpr double kGrowth = 1.125;       // from one level to the next
-constexpr double kWorthReporting = 50;  // coins
+constexpr double kGrowth = 1.125;  // from one level to the next
 
 }  // namespace
 
@@ -30,52 +29,41 @@ Level::Absence Level::PayAbsence() const {
 // them the stamp, so it is renewed here.
 void Level::Minimize(bool fromAdvert) {
     Model::Instance().UpdateLastTime();
-    if (fromAdvert || Game::IsPlayingAd() || m_state != LEVEL_PLAY) return;
-    m_minimizePaused = true;
-    PauseGame(true);
+    if (fromAdvert || Game::IsPlayingAd()) return;
+    m_minimized = true;
+    m_front.AppLeft();
+    Settle();
 }
 
+// Under a video the payment is silent. Otherwise the day's check and the report take their turns, whatever was in
+// front when the player left.
 void Level::Maximize(bool fromAdvert) {
     const Absence absence = PayAbsence();
-    // Under a video, a window or a script the payment is silent.
-    if (fromAdvert || !std::exchange(m_minimizePaused, false)) return;
-    m_absence = absence;
-    HandleMaximize();
+    if (fromAdvert || !std::exchange(m_minimized, false)) return;
+    m_front.ReportDue(absence);
+    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
+    m_front.AppReturned();
+    Settle();
 }
 
-void Level::HandleMaximize() {
-    if (!HandleDailyReward()) HandleDailyRewardClose();
-}
-
-// Answers whether the window has opened.
-bool Level::HandleDailyReward() {
-    m_dailyCheckDue = false;
-    if (!Utils::IsMobile()) return false;
-    Model& model = Model::Instance();
-    // A new day has begun, or the program ended before the last one was claimed.
-    model.UpdateDailyReward();
-    if (!model.GetDailyOffer()) return false;
-    OpenWindow("DailyRewardWindowAnimation");
-    return true;
-}
-
-void Level::HandleDailyRewardClose() {
-    // The report waits for the windows in front of it, among them the daily window that calls this as it closes.
-    if (m_absence.coins > kWorthReporting) m_reportDue = true;
-    ResumeWhenFree();
-}
-
-// Only once no script plays.
+// The day's check comes first, as of the moment it became due, so that waiting costs no streak.
 bool Level::TakeTurn() {
-    if ((!m_dailyCheckDue && !m_reportDue) || IsAnythingInFront()) return false;
-    if (m_dailyCheckDue) return HandleDailyReward();
-    m_reportDue = false;
-    PlayCinematic("cinematic_absence");
-    if (!IsScriptPlaying()) return false;
-    // Paused from its first frame to its own end, whatever window closes meanwhile.
-    PauseGame(true);
-    ShowUI(false);
-    return true;
+    Model& model = Model::Instance();
+    switch (m_front.Next()) {
+        case Front::Arrival::None: return false;
+        case Front::Arrival::DailyCheck:
+            // A new day has begun, or the program ended before the last one was claimed.
+            model.UpdateDailyReward(m_front.TakeDailyCheck());
+            if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
+            return true;
+        case Front::Arrival::Report:
+            m_absence = m_front.TakeReport();
+            PlayCinematic("cinematic_absence");
+            // It asks for no HUD, and would find it shown after plain play.
+            if (IsScriptPlaying()) ShowUI(false);
+            return true;
+    }
+    return false;
 }
 
 std::string Level::GetAbsenceDialogue() const {

@@ -21,8 +21,8 @@ constexpr double kKeyZoomStep = 0.1;
 constexpr double kPressedCounterScale = 0.95;
 constexpr int kControlKey = 17;
 
-// What a script calls each group of the HUD, and its name in the layout.
-constexpr std::pair<std::string_view, std::string_view> kAnchors[] = {
+// What a script calls each group of the HUD, and its name in the layout, in the front's order.
+constexpr std::pair<std::string_view, std::string_view> kAnchors[Front::kAnchors] = {
     {"upper", "ui_upper"}, {"right", "ui_topright"}, {"lower", "ui_lower"}, {"left", "ui_left"}};
 
 constexpr std::pair<std::string_view, std::string_view> kMenuWindows[] = {
@@ -104,10 +104,10 @@ void Level::InitCurrencyPanel() {
 void Level::InitCamera() {
     Stage& stage = *Game::sm_stage;
     stage.zoomed.Connect(*this, [this](double factor, Vector2 about) {
-        if (m_holds == 0 && !Game::IsPlayingAd()) m_camera.ApplyZoom(factor, about);
+        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.ApplyZoom(factor, about);
     });
     stage.On(Pointer::Down, *this, [this](const PointerEvent& event) {
-        if (m_holds == 0 && !Game::IsPlayingAd()) m_camera.onPanMouseDown(event.position);
+        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.onPanMouseDown(event.position);
     });
     stage.On(Pointer::Move, *this, [this](const PointerEvent& event) { m_camera.onPanMouseMove(event.position); });
     stage.On(Pointer::Up, *this, [this] { m_camera.onPanMouseUp(); });
@@ -123,29 +123,46 @@ void Level::EnableUI(bool enabled) {
     Child("ui_left/btnPremium").SetEnabled(enabled);
 }
 
+void Level::ShowHud(const Front::Hud& hud) {
+    for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) Slide(Child(kAnchors[anchor].second), hud[anchor]);
+}
+
 void Level::ShowUI(bool show) {
-    for (const auto& anchor : kAnchors) Slide(Child(anchor.second), show);
-    if (m_state == LEVEL_PLAY) m_worldLayer.SetInteractive(show);
+    m_front.ScriptShowsHud(show);
+    Settle();
 }
 
 void Level::ShowUISpecific(bool show, std::string_view which) {
-    for (const auto& [side, name] : kAnchors) {
-        if (side == which) Slide(Child(name), show);
+    for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) {
+        if (kAnchors[anchor].first == which) m_front.ScriptShowsHud(anchor, show);
     }
+    Settle();
+}
+
+void Level::BlockInput(bool blocked) {
+    m_front.ScriptBlocksInput(blocked);
+    Settle();
+}
+
+void Level::BlockClickAttack(bool blocked) {
+    m_front.ScriptBlocksClickAttack(blocked);
+    Settle();
 }
 
 void Level::ShowCinematicStrips(bool show) { Slide(Child("cinematicStrips"), show); }
 
 void Level::UpdateLevelPanel(int index) { m_levelPanel.GoToLevelIfNew(index); }
 
-// Every click on the screen ends here, after the handlers of what was clicked.
+// Every click on the screen ends here, after the handlers of what was clicked. Of what is in front, only the front-most
+// hears it: a click on a window reaches neither the script nor the ground behind it.
 void Level::mouseClick() {
-    m_cinematicManager->HandleMouseClick();
+    const Front::Listener listener = m_front.ClickGoesTo();
+    if (listener == Front::Listener::Script) m_cinematicManager->HandleMouseClick();
     const bool openedTooltip = std::exchange(displayObjectClicked.Value(), false);
     if (Utils::IsMobile() && !openedTooltip) Child<DescriptionWindow>("descriptionWindow").Dismiss();
     const bool handled = std::exchange(mouseHandled.Value(), false);
     // The click that confirms a save reset arrives when this screen has already been replaced.
-    if (!handled && !blockMouseInput && OnStage()) ResetTowerPanel();
+    if (listener != Front::Listener::Front && !handled && !blockMouseInput && OnStage()) ResetTowerPanel();
 }
 
 void Level::PlayClickAttackAnimation(int x, int y) {

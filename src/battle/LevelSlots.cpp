@@ -164,7 +164,7 @@ void Level::ConfirmSelectedTowerSell() {
     if (!IsSlotTower(m_selectedTower) || !m_selectedTower->IsBuilt()) return;
     const Tower& tower = *m_selectedTower;
     // The battle runs on under the question, so the answer is about the slot, whichever object stands there by then.
-    ShowConfirmationWindow().Init(
+    ShowConfirmationWindow(
         Format("Are you sure you want to sell <font color='#931B0D'>{} (Level {})</font> for {} coins?",
                tower.GetTowerData().towerName, tower.GetLevel(), Utils::StringFormatNumber(tower.GetSellValue())),
         [this, slot = tower.GetTowerIndex()](bool yes) { SellTowerConfirmation(slot, yes); });

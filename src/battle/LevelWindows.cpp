@@ -1,10 +1,12 @@
-// Windows and questions. Several may be open at once, and a script may start or end beneath them, so none of them
-// resumes the battle itself: each holds it, and the last to let go leaves it to a script or to play.
+// Windows and questions, and the one place where what is in front of the battle shows. Several may be open at once,
+// and a script may start or end beneath them, so none of them pauses or resumes anything itself: each comes to the
+// front and leaves it, and the front decides.
 #include <algorithm>
 
 #include "battle/Level.h"
 #include "halvix/HalvixAPI.h"
 #include "model/Model.h"
+#include "model/UnlockManager.h"
 #include "model/Utils.h"
 #include "services/GoogleAPI.h"
 #include "shell/Game.h"
@@ -13,76 +15,62 @@
 
 namespace marrowick {
 
-void Level::Hold() {
-    ++m_holds;
-    Settle();
-    Enemy::m_blockClickAttack = true;
-}
-
-void Level::HoldForWindow() {
-    Hold();
-    EnableUI(false);
-    ShowUI(false);
-}
-
-void Level::Release() {
-    --m_holds;
-    ResumeWhenFree();
-}
-
-bool Level::IsAnythingInFront() const {
-    // The page's library has no ranges algorithms.
-    const auto& children = Children();
-    return m_holds > 0 ||
-           std::any_of(children.begin(), children.end(), [](const std::shared_ptr<DisplayObject>& child) {
-               return dynamic_cast<const WindowAnimation*>(child.get()) ||
-                      dynamic_cast<const ConfirmationMessageAnimation*>(child.get());
-           });
-}
-
-void Level::ResumeWhenFree() {
-    if (m_holds > 0) return;
-    EnableUI(true);
-    // Every script ends by bringing the HUD back and returning to play, and a pause that it took lasts until it lifts
-    // it itself.
-    if (IsScriptPlaying()) {
-        Settle();
-        Enemy::m_blockClickAttack = m_state == LEVEL_PAUSE;
-        return;
+// The one writer of what the front decides. Whatever comes forward first changes the front again, so the verdict is
+// taken only once nothing more can come.
+void Level::Settle() {
+    if (!m_built || std::exchange(m_settling, true)) return;
+    while (TakeTurn()) {
     }
-    if (TakeTurn()) return;
-    SetState(LEVEL_PLAY);
-    ShowUI(true);
+    m_settling = false;
+    Present(m_front.Decide());
 }
 
-WindowAnimation& Level::AddWindow(std::string_view wrapper) {
+void Level::Present(const Front::Verdict& verdict) {
+    constexpr BattleState kStates[] = {LEVEL_PLAY, LEVEL_PAUSE, LEVEL_CINEMATIC};
+    m_state = kStates[static_cast<size_t>(verdict.battle)];
+    Model::blockSaving = m_state == LEVEL_CINEMATIC;
+    Enemy::m_blockClickAttack = verdict.clickAttackBlocked;
+    blockMouseInput = verdict.inputBlocked;
+    if (m_presented == verdict) return;
+    if (!m_presented || m_presented->hud != verdict.hud) ShowHud(verdict.hud);
+    if (!m_presented || m_presented->hudEnabled != verdict.hudEnabled) EnableUI(verdict.hudEnabled);
+    // Whatever slides the whole HUD away in play also takes the world out of reach.
+    m_worldLayer.SetInteractive(m_state != LEVEL_PLAY ||
+                                std::any_of(verdict.hud.begin(), verdict.hud.end(), std::identity()));
+    m_presented = verdict;
+}
+
+WindowAnimation& Level::AddWindow(std::string_view wrapper, Front::Cover cover, bool ofTheScript) {
+    const Front::Ticket ticket = m_front.Enter(cover, ofTheScript);
     WindowAnimation& animation = AddChild(Create<WindowAnimation>(wrapper));
     animation.MoveTo(Game::kStageCentre);
     animation.GotoAndPlay("in");
-    animation.closed = [this] { Release(); };
+    animation.closed = [this, ticket] {
+        m_front.Leave(ticket);
+        Settle();
+    };
+    Settle();
     return animation;
 }
 
-WindowAnimation& Level::OpenWindow(std::string_view wrapper) {
-    HoldForWindow();
-    return AddWindow(wrapper);
-}
+WindowAnimation& Level::OpenWindow(std::string_view wrapper) { return AddWindow(wrapper, Front::Cover::Window); }
 
-// The script that asks for it has seen to the pause and the HUD.
 WindowAnimation& Level::OpenInstructions(std::string_view wrapper) {
-    Hold();
-    return AddWindow(wrapper);
+    return AddWindow(wrapper, Front::Cover::Window, true);
 }
 
 void Level::ShowBurstInstructions() {
-    OpenInstructions("InstructionsBurstWindowAnimation").closed = [this] {
-        Release();
+    WindowAnimation& window = OpenInstructions("InstructionsBurstWindowAnimation");
+    window.closed = [this, left = std::move(window.closed)] {
+        left();
         BurstModePressed();
     };
 }
 
-void Level::ShowPinchInstructions() {
-    AddWindow("InstructionsPinchWindowAnimation").closed = [this] { ResumeWhenFree(); };
+void Level::ShowPinchInstructions() { AddWindow("InstructionsPinchWindowAnimation", Front::Cover::Overlay, true); }
+
+void Level::OfferUnlock() {
+    if (UnlockManager::Instance().Update()) OpenWindow("UnlockRewardWindowAnimation");
 }
 
 void Level::ShowSpecialInstructions() {
@@ -102,18 +90,25 @@ void Level::FreeCoinsPressed() {
     OpenWindow("FreeCoinsWindowAnimation");
 }
 
-ConfirmationMessageWindow& Level::ShowConfirmationWindow() {
+// A question leaves the front as it is answered, before its answer is acted on.
+void Level::Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered) {
+    const Front::Ticket ticket = m_front.Enter(cover);
     auto& question = AddChild(Create<ConfirmationMessageAnimation>("ConfirmationMessageAnimation"));
     question.MoveTo(Game::kStageCentre);
-    return question.message;
-}
-
-void Level::AskWhilePaused(std::string_view markup, std::function<void(bool)> answered) {
-    Hold();
-    ShowConfirmationWindow().Init(markup, [this, answered = std::move(answered)](bool yes) {
-        Release();
+    question.message.Init(markup, [this, ticket, answered = std::move(answered)](bool yes) {
+        m_front.Leave(ticket);
+        Settle();
         answered(yes);
     });
+    Settle();
+}
+
+void Level::ShowConfirmationWindow(std::string_view markup, std::function<void(bool)> answered) {
+    Ask(Front::Cover::Question, markup, std::move(answered));
+}
+
+void Level::AskWhilePaused(std::string_view markup, std::function<void(bool)> answered, Front::Cover cover) {
+    Ask(cover, markup, std::move(answered));
 }
 
 void Level::ShowLeaderboard() {
@@ -123,13 +118,17 @@ void Level::ShowLeaderboard() {
         return;
     }
     // A failure opens the overlay too, but holds nothing, and an overlay may report its closing more than once.
-    const auto holding = std::make_shared<bool>();
+    const auto holding = std::make_shared<std::optional<Front::Ticket>>();
     const auto arrived = [this, holding](const halvix::HalvixScores& scores) {
-        *holding = scores.status > 0;
-        if (*holding) HoldForWindow();
+        if (scores.status <= 0 || *holding) return;
+        *holding = m_front.Enter(Front::Cover::Window);
+        Settle();
     };
     const auto closed = Guarded([this, holding] {
-        if (std::exchange(*holding, false)) Release();
+        if (const auto ticket = std::exchange(*holding, std::nullopt)) {
+            m_front.Leave(*ticket);
+            Settle();
+        }
     });
     halvix::HalvixAPI::getScoreboard("burst", "", 30, "all", "desc", 1, true, {}, arrived, closed, this);
 }

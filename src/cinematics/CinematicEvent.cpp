@@ -145,11 +145,6 @@ void Call(Level& level, Event /*e*/) {
     (level.*kOperation)(kArguments...);
 }
 
-template <RunStatic<bool>& kFlag, bool kValue>
-void Set(Level& /*level*/, Event /*e*/) {
-    kFlag = kValue;
-}
-
 template <class Kind, Deed... kDeed>
 std::unique_ptr<CinematicEvent> Make() {
     return std::make_unique<Kind>(kDeed...);
@@ -178,10 +173,10 @@ constexpr std::pair<std::string_view, std::unique_ptr<CinematicEvent> (*)()> kEv
     {"CEVENT_WAIT_FOR_ENEMY_DEATH", Make<CinematicEventWaitForEnemyDeath>},
     {"CEVENT_SHOW_UI_SPECIFIC", Make<Command, ShowUISpecific<true>>},
     {"CEVENT_HIDE_UI_SPECIFIC", Make<Command, ShowUISpecific<false>>},
-    {"CEVENT_BLOCK_INPUT_DEFAULT", Make<Opening, Set<Level::blockMouseInput, true>>},
-    {"CEVENT_UNBLOCK_INPUT_DEFAULT", Make<Opening, Set<Level::blockMouseInput, false>>},
-    {"CEVENT_BLOCK_CLICK_ATTACK", Make<Opening, Set<Enemy::m_blockClickAttack, true>>},
-    {"CEVENT_UNBLOCK_CLICK_ATTACK", Make<Opening, Set<Enemy::m_blockClickAttack, false>>},
+    {"CEVENT_BLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::BlockInput, true>>},
+    {"CEVENT_UNBLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::BlockInput, false>>},
+    {"CEVENT_BLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::BlockClickAttack, true>>},
+    {"CEVENT_UNBLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::BlockClickAttack, false>>},
     {"CEVENT_FOCUS_ON_ENEMIES", Make<CinematicEventFocusEnemies>},
     {"CEVENT_RESET_TOWER_PANEL", Make<Command, Call<&Level::ResetTowerPanel>>},
     {"CEVENT_ABSENCE_CINEMATIC", Make<Line, StartConvoAbsence>},

@@ -33,6 +33,7 @@ bool CinematicManager::PlayCinematic(std::string_view text, std::string_view key
         m_events.emplace_back(CinematicEvent::CreateCinematicEvent(type ? *type : ""))->Initialise(element);
     }
     m_currentEvent = 0;
+    m_level.ScriptStarted();
     m_events.front()->Setup();
     return true;
 }
@@ -40,8 +41,6 @@ bool CinematicManager::PlayCinematic(std::string_view text, std::string_view key
 // Undoes what the script's remaining events would have undone.
 void CinematicManager::Abandon() {
     LockManager::Instance().LockAll(false);
-    Level::blockMouseInput = false;
-    Enemy::m_blockClickAttack = false;
     m_conversation.EndConversation();
     m_level.ShowCinematicStrips(false);
 }
@@ -53,6 +52,7 @@ void CinematicManager::Update(double dt) {
     if (++m_currentEvent < m_events.size()) return m_events[m_currentEvent]->Setup();
     LockManager::Instance().GuardHud(false);
     Model::Instance().CinematicComplete(std::exchange(m_activeCinematic, {}));
+    m_level.ScriptEnded();
 }
 
 void CinematicManager::HandleMouseClick() {

@@ -1,5 +1,7 @@
 // Plays one script at a time: an XML list of events, of which at most one finishes in an update. When the last has
-// finished, the script's key is recorded in the save. It never changes the battle's state itself; events do.
+// finished, the script's key is recorded in the save. It tells the battle screen when a script starts and when it
+// ends, and asks nothing else of it itself; events do. The battle screen updates it only while nothing but the
+// script's own instructions stands in front of it.
 #pragma once
 
 #include <memory>
@@ -14,8 +16,8 @@ class CinematicManager {
 public:
     explicit CinematicManager(Level& level);
 
-    // Replaces a script that is playing, together with its locks and blocks. A text that is empty or not well-formed
-    // is reported on the debug console, changes nothing and gives false.
+    // Replaces a script that is playing, together with its locks; what it asked of the battle ends with it. A text that
+    // is empty or not well-formed is reported on the debug console, changes nothing and gives false.
     bool PlayCinematic(std::string_view text, std::string_view key);
     void Update(double dt);
     void HandleMouseClick();

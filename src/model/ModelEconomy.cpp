@@ -81,8 +81,7 @@ void Model::SetBurstStamp(std::optional<Date> stamp) {
     SaveKey(*m_global, keys::kBurstStamp, stamp);
 }
 
-void Model::UpdateDailyReward() {
-    const Date now = Now();
+void Model::UpdateDailyReward(Date now) {
     bool newDay = true;
     bool nextDay = false;
     if (m_dailyRewardTimestamp) {

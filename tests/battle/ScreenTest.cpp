@@ -38,12 +38,12 @@ TEST(Saving, HappensAfterEachMinuteOfPlay) {
     Battle game(SavedCity().Farm(32).Coins(0));
     const int writes = game.host.storage.writes;
     game.Wait(30);
-    Battle::Field().PauseGame(true);
+    WindowAnimation& window = Battle::Field().OpenWindow("HelpWindowAnimation");
     game.Wait(60);
-    Battle::Field().PauseGame(false);
+    window.Close();
     game.Wait(29);
     EXPECT_EQ(game.host.storage.writes, writes);
-    game.Wait(1);
+    game.Wait(2);
     EXPECT_GT(game.host.storage.writes, writes);
 }
 

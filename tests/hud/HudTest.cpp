@@ -1,6 +1,7 @@
 #include "platform/Format.h"
 #include "platform/Settings.h"
 #include "support/Battle.h"
+#include "ui/kit/WindowAnimation.h"
 
 namespace marrowick {
 namespace {
@@ -13,7 +14,7 @@ TEST(Hud, HugsThePhonesEdgesAndSlidesWhollyOutOfSight) {
         EXPECT_EQ(game.Get("ui_left").X(), -band);
         EXPECT_EQ(game.Get("ui_topright").X(), 1024 + band);
 
-        Battle::Field().ShowUI(false);
+        Battle::Field().OpenWindow("HelpWindowAnimation");
         game.Frames(12);
         const auto boundsOf = [](std::string_view group) { return Battle::Field().Child(group).StageBounds(); };
         ASSERT_GT(boundsOf("ui_left").width, 0) << "still sliding, and so still drawn";
@@ -43,10 +44,8 @@ TEST(Menu, MarksWhatIsOffAndClosesWhenTheHudLeaves) {
     EXPECT_FALSE(Saved().MusicEnabled());
     EXPECT_TRUE(game.Visible("chkMusic/check"));
 
-    Battle::Field().ShowUI(false);
-    game.Wait(0.5);
-    Battle::Field().ShowUI(true);
-    game.Wait(0.5);
+    Battle::Field().OpenWindow("HelpWindowAnimation").Close();
+    game.Wait(1);
     EXPECT_FALSE(game.Visible("chkMusic"));
     game.Click("btnMenu");
     EXPECT_TRUE(game.Visible("chkMusic"));

@@ -100,7 +100,7 @@ TEST(Tooltip, OnAPhoneShieldsTheButtonsBeneathItButNeverItsOwn) {
 TEST(Question, ShieldsTheBattleAndIsAnsweredOnce) {
     Battle game{SavedCity()};
     std::vector<bool> answers;
-    Battle::Field().ShowConfirmationWindow().Init("Sure?", [&](bool yes) { answers.push_back(yes); });
+    Battle::Field().ShowConfirmationWindow("Sure?", [&](bool yes) { answers.push_back(yes); });
     EXPECT_FALSE(game.Reachable("towerClick7"));
     game.Wait(0.4);
     game.Click("btnCancel");

@@ -55,7 +55,7 @@ TEST_F(Economy, TheDailyStreakMovesOnOnlyOnTheNextDay) {
     for (const auto& c : cases) {
         Start(SavedCity().Global("dailyReward", std::to_string(c.before)));
         host.clock.SetNow({host.clock.Now().milliseconds + ToInt(c.seconds * 1000)});
-        model().UpdateDailyReward();
+        model().UpdateDailyReward(host.clock.Now());
         Restart();
         EXPECT_EQ(model().GetDailyReward(), c.after) << "day " << c.before << " and " << c.seconds << " s";
     }
@@ -64,7 +64,7 @@ TEST_F(Economy, TheDailyStreakMovesOnOnlyOnTheNextDay) {
 TEST_F(Economy, PlayingTwiceADayKeepsTheStreakGoing) {
     std::vector<int> days;
     for (int visit = 0; visit < 5; ++visit) {
-        model().UpdateDailyReward();
+        model().UpdateDailyReward(host.clock.Now());
         days.push_back(model().GetDailyReward());
         host.clock.Advance(13 * kHour);
     }

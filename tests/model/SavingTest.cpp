@@ -241,7 +241,7 @@ TEST_F(DamagedSave, ABadEntryCountsAsMissingAndItsNeighboursAreKept) {
 TEST_F(DamagedSave, NoValueUnderAnyKeyStopsTheGame) {
     const auto play = [this] {
         model().UpdateLastTime();
-        model().UpdateDailyReward();
+        model().UpdateDailyReward(host.clock.Now());
         model().GetFreeCoinsTimeLeft();
         model().FreeCoinsWatched();
         model().UpdateBurstModeStamina();

@@ -123,15 +123,15 @@ TEST(TimeAway, IsReportedOnlyOnceTheWindowsInFrontOfItHaveClosed) {
     Battle game(OnDay(1, SavedCity().Level(50).Coins(0).Unplayed("cinematic_rate_game").AwayFor(3600)));
     const Enemy& walker = game.Spawn();
     const Vector2 from = walker.Position();
-    Press(game, "btnClaim");
+    Press(game, "btnNoThanks");
     game.Wait(3);
-    ASSERT_TRUE(game.Reachable("btnNoThanks"));
+    ASSERT_TRUE(game.Reachable("btnClaim"));
     EXPECT_EQ(game.Script(), "");
     EXPECT_FALSE(game.Visible("txtDialogue"));
     EXPECT_EQ(game.BattleState(), "pause");
     EXPECT_EQ((walker.Position() - from).Length(), 0);
 
-    game.Click("btnNoThanks");
+    game.Click("btnClaim");
     ExpectStillThroughout(SitThroughTheReport(game, walker));
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
 }

@@ -23,16 +23,16 @@ struct Visit {
     const char* wayOut;
     std::function<void(Driver&)> open;
     SavedCity city = SavedCity().Level(499, 498);
+    const char* battle = "pause";  // under the window
 };
 
 auto FromMenu(const char* button) {
     return [button](Driver& game) { OpenFromMenu(game, button); };
 }
 
-// As a script does.
+// As a script does; the instructions pause the battle themselves, but for those on zooming, which lie over it in play.
 auto Lesson(void (Level::*show)()) {
     return [show](Driver& game) {
-        Battle::Field().PauseGame(true);
         (Battle::Field().*show)();
         game.Wait(kOpening);
     };
@@ -58,7 +58,7 @@ const Visit kVisits[] = {
     {"AboutWaves", On::Both, "btnGotIt", Lesson(&Level::ShowLevelInstructions)},
     {"AboutFarmMode", On::Both, "btnGotIt", Lesson(&Level::ShowFarmModeInstructions)},
     {"AboutBurstMode", On::Both, "btnGotIt", Lesson(&Level::ShowBurstInstructions)},
-    {"AboutZoom", On::Mobile, "btnGotIt", Lesson(&Level::ShowPinchInstructions)},
+    {"AboutZoom", On::Mobile, "btnGotIt", Lesson(&Level::ShowPinchInstructions), SavedCity().Level(499, 498), "play"},
     {"AboutSpells", On::Both, "btnGotIt", Lesson(&Level::ShowSpellInstructions)},
     {"AboutBadges", On::Both, "btnGotIt", Lesson(&Level::ShowBadgeInstructions)},
     {"AboutTheTree", On::Mobile, "btnGotIt", Lesson(&Level::ShowSpecialInstructions),
@@ -118,7 +118,7 @@ TEST_P(EveryWindow, IsLegibleShieldsTheBattleAndGivesItBack) {
         Battle game(screen.mobile ? city.Mobile() : city, {.width = screen.width, .sandbox = true});
         visit.open(game);
         game.Wait(1);
-        EXPECT_EQ(game.BattleState(), "pause");
+        EXPECT_EQ(game.BattleState(), visit.battle);
         ExpectLegible(game.Get("window"));
 
         const DisplayObject* wrapper = game.Get("blocker").Parent();
@@ -169,7 +169,8 @@ TEST(Modality, WindowsAndAScriptThatAllComeAtTheStartEachHaveTheirTurn) {
     for (const auto pace : {PatientPlayer::Pace::Slow, PatientPlayer::Pace::Frantic}) {
         Battle game(OnDay(1, SavedCity().Level(50).Coins(0).Unplayed("cinematic_rate_game").AwayFor(100)));
         const double afterAbsence = game.Coins();
-        EXPECT_TRUE(game.Visible("btnRate") && game.Visible("btnClaim"));
+        // The day's reward waits for the window in front of it.
+        EXPECT_TRUE(game.Visible("btnRate") && !game.Visible("btnClaim"));
         ASSERT_TRUE(PatientPlayer(game, pace).ReturnToPlay());
         EXPECT_THAT(game.Coins(), About(afterAbsence + AtLevel(500, 50)));
         ExpectInPlay(game);

@@ -36,7 +36,6 @@ private:
     void Claim(bool doubled) {
         if (std::exchange(m_claimed, true)) return;
         Model::Instance().ClaimDailyReward(doubled);
-        Battle().HandleDailyRewardClose();
         Close();
     }
 
