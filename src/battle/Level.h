@@ -312,6 +312,7 @@ private:
     double m_autoClickTimer = 0;
 
     enum class BurstEnd { NotYet, Banner, Result } m_burstEnd = BurstEnd::NotYet;
+    Front::Ticket m_burstBanner = 0;
     int m_preBurstLevel = 0;
 
     bool m_minimized = false;  // by the player, not by an advert

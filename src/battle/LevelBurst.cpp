@@ -54,8 +54,9 @@ void Level::BurstModePressed() {
 }
 
 void Level::CloseBurstMode() {
-    AskWhilePaused("Are you sure you want to exit Burst mode?", [this](bool yes) { CloseBurstModeConfirmation(yes); });
-    ShowUI(false);
+    AskWhilePaused(
+        "Are you sure you want to exit Burst mode?", [this](bool yes) { CloseBurstModeConfirmation(yes); },
+        Front::Cover::Window);
 }
 
 void Level::CloseBurstModeConfirmation(bool yes) {
@@ -65,6 +66,9 @@ void Level::CloseBurstModeConfirmation(bool yes) {
 void Level::BurstModeComplete() {
     if (!Model::Instance().IsBurstActive() || m_burstEnd != BurstEnd::NotYet) return;
     m_burstEnd = BurstEnd::Banner;
+    // The banner and the result window after it are one thing in front: nothing comes forward between them.
+    m_burstBanner = m_front.Enter(Front::Cover::Question);
+    Settle();
     m_btnCloseBurst.SetVisible(false);
     RemoveAllEnemies();
     m_levelPanel.BurstModeComplete();
@@ -74,6 +78,8 @@ void Level::WaveCompleteAnimationFinished() {
     if (m_burstEnd != BurstEnd::Banner) return;
     m_burstEnd = BurstEnd::Result;
     OpenWindow("BurstCompleteAnimation");
+    m_front.Leave(m_burstBanner);
+    Settle();
 }
 
 void Level::BurstModeEnded() {

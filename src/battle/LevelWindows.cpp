@@ -90,15 +90,16 @@ void Level::FreeCoinsPressed() {
     OpenWindow("FreeCoinsWindowAnimation");
 }
 
-// A question leaves the front as it is answered, before its answer is acted on.
+// A question leaves the front once its answer has been acted on, so that what the answer brings forward (the end of a
+// burst run, an advert) comes before anything that has waited behind the question.
 void Level::Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered) {
     const Front::Ticket ticket = m_front.Enter(cover);
     auto& question = AddChild(Create<ConfirmationMessageAnimation>("ConfirmationMessageAnimation"));
     question.MoveTo(Game::kStageCentre);
     question.message.Init(markup, [this, ticket, answered = std::move(answered)](bool yes) {
+        answered(yes);
         m_front.Leave(ticket);
         Settle();
-        answered(yes);
     });
     Settle();
 }
