@@ -59,9 +59,7 @@ void Front::ScriptBlocksInput(bool blocked) {
     if (m_script) m_script->inputBlocked = blocked;
 }
 
-void Front::DailyCheckDue(Date at) {
-    if (!m_dailyCheck || at < *m_dailyCheck) m_dailyCheck = at;
-}
+void Front::DailyCheckDue(Date at) { m_dailyChecks.push_back(at); }
 
 void Front::ReportDue(Absence absence) {
     m_report.seconds += absence.seconds;
@@ -70,13 +68,13 @@ void Front::ReportDue(Absence absence) {
 
 Front::Arrival Front::Next() {
     if (!IsClear() || m_appAway) return Arrival::None;
-    if (m_dailyCheck) return Arrival::DailyCheck;
+    if (!m_dailyChecks.empty()) return Arrival::DailyCheck;
     if (m_report.coins > kWorthReporting) return Arrival::Report;
     m_report = {};
     return Arrival::None;
 }
 
-Date Front::TakeDailyCheck() { return *std::exchange(m_dailyCheck, std::nullopt); }
+std::vector<Date> Front::TakeDailyChecks() { return std::exchange(m_dailyChecks, {}); }
 
 Front::Absence Front::TakeReport() { return std::exchange(m_report, {}); }
 

@@ -82,7 +82,7 @@ public:
     // still keeps what it changes from the save.
     void AppLeft() { m_appAway = true; }
     void AppReturned() { m_appAway = false; }
-    // The earliest moment that has not been checked yet counts, so that waiting for its turn costs no streak.
+    // Each moment is checked as of itself, in turn, so that waiting costs no streak and misses no new day.
     void DailyCheckDue(Date at);
     // Absences add up until they are reported.
     void ReportDue(Absence absence);
@@ -90,7 +90,7 @@ public:
     // What may come forward now: nothing while anything is in front or the app is away. A report that is not worth
     // a script is dropped when its turn comes.
     Arrival Next();
-    Date TakeDailyCheck();
+    std::vector<Date> TakeDailyChecks();
     Absence TakeReport();
 
     // ---- what follows from the order
@@ -126,7 +126,7 @@ private:
     bool m_cinematic = false;
     bool m_appAway = false;
     Hud m_shown{};  // the HUD as the last verdict left it; the screen starts with it hidden
-    std::optional<Date> m_dailyCheck;
+    std::vector<Date> m_dailyChecks;
     Absence m_report;
 };
 

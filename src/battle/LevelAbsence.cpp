@@ -46,14 +46,14 @@ void Level::Maximize(bool fromAdvert) {
     Settle();
 }
 
-// The day's check comes first, as of the moment it became due, so that waiting costs no streak.
+// The day's check comes first, as of each moment at which it became due, so that waiting costs no streak.
 bool Level::TakeTurn() {
     Model& model = Model::Instance();
     switch (m_front.Next()) {
         case Front::Arrival::None: return false;
         case Front::Arrival::DailyCheck:
             // A new day has begun, or the program ended before the last one was claimed.
-            model.UpdateDailyReward(m_front.TakeDailyCheck());
+            for (const Date at : m_front.TakeDailyChecks()) model.UpdateDailyReward(at);
             if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
             return true;
         case Front::Arrival::Report:
