@@ -19,8 +19,8 @@ void Front::Leave(Ticket ticket) {
     std::erase_if(m_entries, [ticket](const Entry& entry) { return entry.ticket == ticket; });
 }
 
-void Front::ScriptStarted() {
-    m_script = Script{.id = ++m_lastScript, .hud = m_shown};
+void Front::ScriptStarted(const Hud& shown) {
+    m_script = Script{.id = ++m_lastScript, .hud = shown};
     m_cinematic = true;
 }
 
@@ -87,7 +87,7 @@ Front::Listener Front::ClickGoesTo() const {
     return m_script ? Listener::Script : Listener::Battle;
 }
 
-Front::Verdict Front::Decide() {
+Front::Verdict Front::Decide() const {
     const bool hidden =
         std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return HidesHud(entry.cover); });
     const bool paused = HoldsBattle() || (m_script && m_script->paused);
@@ -103,7 +103,6 @@ Front::Verdict Front::Decide() {
     verdict.hudEnabled = !hidden;
     verdict.clickAttackBlocked = paused || (m_script && m_script->clickAttackBlocked);
     verdict.inputBlocked = m_script && m_script->inputBlocked;
-    m_shown = verdict.hud;
     return verdict;
 }
 

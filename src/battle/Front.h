@@ -60,7 +60,7 @@ public:
     // ---- the script: what it asks lasts until it ends or another replaces it
 
     // With the HUD as the screen shows it, in the cinematic state.
-    void ScriptStarted();
+    void ScriptStarted(const Hud& shown);
     void ScriptEnded();
     bool IsScriptPlaying() const { return m_script.has_value(); }
     // Tells one script from another; 0 while none plays.
@@ -95,7 +95,7 @@ public:
 
     // ---- what follows from the order
 
-    Verdict Decide();
+    Verdict Decide() const;
     Listener ClickGoesTo() const;
     // A window or a question keeps the battle standing.
     bool HoldsBattle() const;
@@ -125,7 +125,6 @@ private:
     int m_lastScript = 0;
     bool m_cinematic = false;
     bool m_appAway = false;
-    Hud m_shown{};  // the HUD as the last verdict left it; the screen starts with it hidden
     std::vector<Date> m_dailyChecks;
     Absence m_report;
 };

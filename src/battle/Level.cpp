@@ -139,7 +139,8 @@ bool Level::IsScriptPlaying() const { return m_cinematicManager && m_cinematicMa
 
 // A script that replaces another asks afresh, from the HUD as it is.
 void Level::ScriptStarted() {
-    m_front.ScriptStarted();
+    // The screen starts with the HUD hidden.
+    m_front.ScriptStarted(m_presented ? m_presented->hud : Front::Hud{});
     Settle();
 }
 

@@ -216,6 +216,7 @@ private:
     // whatever may come forward has come. Whatever changes the front ends with it.
     void Settle();
     void Present(const Front::Verdict& verdict);
+    void PresentState(const Front::Verdict& verdict);
     void Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered);
     WindowAnimation& AddWindow(std::string_view wrapper, Front::Cover cover, bool ofTheScript = false);
     // Of the script that plays: it goes on behind them.

@@ -15,22 +15,27 @@
 
 namespace marrowick {
 
-// The one writer of what the front decides. Whatever comes forward first changes the front again, so the verdict is
-// taken only once nothing more can come.
+// The one writer of what the front decides. Whatever comes forward changes the front again, so the HUD is shown only
+// once nothing more can come; what comes finds the battle's state, and with it the saving, as the front left it.
 void Level::Settle() {
     if (!m_built || std::exchange(m_settling, true)) return;
-    while (TakeTurn()) {
-    }
+    do {
+        PresentState(m_front.Decide());
+    } while (TakeTurn());
     m_settling = false;
     Present(m_front.Decide());
 }
 
-void Level::Present(const Front::Verdict& verdict) {
+void Level::PresentState(const Front::Verdict& verdict) {
     constexpr BattleState kStates[] = {LEVEL_PLAY, LEVEL_PAUSE, LEVEL_CINEMATIC};
     m_state = kStates[static_cast<size_t>(verdict.battle)];
     Model::blockSaving = m_state == LEVEL_CINEMATIC;
     Enemy::m_blockClickAttack = verdict.clickAttackBlocked;
     blockMouseInput = verdict.inputBlocked;
+}
+
+void Level::Present(const Front::Verdict& verdict) {
+    PresentState(verdict);
     if (m_presented == verdict) return;
     if (!m_presented || m_presented->hud != verdict.hud) ShowHud(verdict.hud);
     if (!m_presented || m_presented->hudEnabled != verdict.hudEnabled) EnableUI(verdict.hudEnabled);
