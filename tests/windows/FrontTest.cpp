@@ -6,6 +6,7 @@
 // Each fails while windows, scripts and the checks of a return decide for themselves, so they stay disabled until the
 // front has one owner.
 #include "model/Utils.h"
+#include "support/Front.h"
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
@@ -28,18 +29,6 @@ SavedCity Taunted(SavedCity city, int level = kBossLevel) {
 
 SavedCity Edition(SavedCity city, bool mobile) { return mobile ? city.Mobile() : city; }
 const char* EditionName(bool mobile) { return mobile ? "mobile" : "web"; }
-
-// The line of the conversation as far as it has been typed, or nothing when no conversation is shown.
-std::string Said(Driver& game) {
-    constexpr const char* kLine = "txtDialogue/txt";
-    return game.Visible(kLine) ? game.Text(kLine) : "";
-}
-
-// A window or a question that lies over the battle and keeps the player's clicks.
-bool ModalShown(Driver& game) { return game.Visible("blocker"); }
-
-// The day's reward window, at any of its days.
-bool DailyShown(Driver& game) { return game.Visible("reward0"); }
 
 // A phone whose player took the third day's reward twenty hours ago: the fourth is due from four hours on, and the
 // streak starts again once forty-eight hours have passed.
@@ -119,7 +108,7 @@ TEST(DailyReward, DISABLED_IsOfferedOnAReturnThatBeganANewDayWhateverWasInFront)
     PatientPlayer player(game);
     bool read = false;
     for (int step = 0; step < kMostSteps && !player.InPlay(); ++step) {
-        const bool under = game.Script() == kReport && ModalShown(game);
+        const bool under = game.Script() == kReport && ModalInFront(game);
         EXPECT_FALSE(under) << "the report plays under a window, with Claim " << game.Visible("btnClaim")
                             << " and Continue " << game.Visible("btnContinue") << " shown";
         if (under) return false;
@@ -178,9 +167,9 @@ void ClickTheWindowThatComesWithATaunt(bool mobile) {
     std::string said;
     int windowFrames = 0;
     bool tauntRead = false;
-    for (int step = 0; !(windowFrames > kFramesOfClicking && player.InPlay()); ++step) {
+    for (int step = 0; !(windowFrames >= kFramesOfClicking && player.InPlay()); ++step) {
         ASSERT_LT(step, 4 * kFramesOfClicking);
-        if (!game.Visible("btnClaim")) {
+        if (!ModalInFront(game)) {
             tauntRead = tauntRead || !Said(game).empty();
             player.Step();
             continue;
@@ -248,7 +237,7 @@ void ClickAnEnemyAfterAWindowClosedUnderTheLesson(bool mobile) {
     game.Wait(kOpening);
     // It may as well wait for the lesson to end.
     if (game.Visible("btnClose")) Press(game, "btnClose");
-    ASSERT_FALSE(ModalShown(game));
+    ASSERT_FALSE(ModalInFront(game));
     Enemy& enemy = game.Pin({512, 470});
     const double health = enemy.Health();
     const double coins = game.Coins();
