@@ -1,5 +1,7 @@
 #include "play/FrontWatch.h"
 
+#include <utility>
+
 #include "battle/Level.h"
 #include "model/Model.h"
 #include "platform/Format.h"
@@ -99,8 +101,7 @@ void FrontWatch::Returned() {
     const std::int64_t now = m_game.host.clock.Now().milliseconds;
     // A clock set back before the stamp starts the streak again, but need not offer anything.
     const bool newDay = !m_dailyStamp || now - m_dailyStamp->milliseconds >= kDay;
-    if (!newDay && !m_dailyOffered) return;
-    m_dailyDue = true;
+    if ((!newDay && !m_dailyOffered) || std::exchange(m_dailyDue, true)) return;
     ++m_counts.newDays;
 }
 
