@@ -13,7 +13,8 @@ using testing::HasSubstr;
 
 void Nothing(Enemy&) {}
 void MoveIt(Enemy& enemy) { enemy.MoveTo(enemy.Position() + Vector2{5, 0}); }
-void BringTheHudBack(Enemy&) { Battle::Field().ShowUI(true); }
+// As a writer of the HUD other than the front would.
+void BringTheHudBack(Enemy&) { Battle::Field().Child("ui_topright").GotoAndPlay("in"); }
 
 TEST(FrontWatch, SeesWhatMovesUnderAWindowAndNothingElse) {
     struct Case {

@@ -2,9 +2,6 @@
 // front (the day's reward, the report of the time away, a window, a script) waits its turn, and only the front-most
 // thing moves or takes a click. Everything is judged from the screen: what is shown, the lines as far as they have
 // been typed, where the enemies stand, the coins.
-//
-// Each fails while windows, scripts and the checks of a return decide for themselves, so they stay disabled until the
-// front has one owner.
 #include "model/Utils.h"
 #include "support/Front.h"
 #include "support/PatientPlayer.h"
@@ -89,7 +86,7 @@ void LeaveAndComeBackTheNextDay(const InFront& inFront) {
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
 }
 
-TEST(DailyReward, DISABLED_IsOfferedOnAReturnThatBeganANewDayWhateverWasInFront) {
+TEST(DailyReward, IsOfferedOnAReturnThatBeganANewDayWhateverWasInFront) {
     const InFront cases[] = {
         {"the settings window", SavedCity().Level(5), 5, OpenSettings},
         {"the report of the time away", SavedCity().Level(5).AwayFor(kHour), 5, ReadingTheReport},
@@ -134,9 +131,11 @@ void LeaveDuringTheBurstBanner(Driver& game) {
     game.Wait(0.3);
     ASSERT_FALSE(game.Visible("btnContinue"));
     game.Away(2 * kHour);
+    // The banner is in play still; the player waits for its result.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Visible("btnContinue"); }, 5));
 }
 
-TEST(TimeAway, DISABLED_IsNeverReportedUnderAWindowAndIsReadOnceItHasGone) {
+TEST(TimeAway, IsNeverReportedUnderAWindowAndIsReadOnceItHasGone) {
     struct Case {
         const char* name;
         SavedCity city;
@@ -194,7 +193,7 @@ void ClickTheWindowThatComesWithATaunt(bool mobile) {
     EXPECT_TRUE(tauntRead);
 }
 
-TEST(Scripts, DISABLED_HeldBehindAWindowNeitherTypeNorTakeItsClicksAndTheHudStaysAway) {
+TEST(Scripts, HeldBehindAWindowNeitherTypeNorTakeItsClicksAndTheHudStaysAway) {
     for (const bool mobile : {false, true}) {
         SCOPED_TRACE(EditionName(mobile));
         ClickTheWindowThatComesWithATaunt(mobile);
@@ -220,7 +219,7 @@ void ComeBackToATaunt(bool mobile) {
     EXPECT_TRUE(player.ReturnToPlay());
 }
 
-TEST(TimeAway, DISABLED_IsReportedAfterTheScriptThatOpensTheStart) {
+TEST(TimeAway, IsReportedAfterTheScriptThatOpensTheStart) {
     for (const bool mobile : {false, true}) {
         SCOPED_TRACE(EditionName(mobile));
         ComeBackToATaunt(mobile);
@@ -247,7 +246,7 @@ void ClickAnEnemyAfterAWindowClosedUnderTheLesson(bool mobile) {
     EXPECT_EQ(game.Coins(), coins);
 }
 
-TEST(ClickAttack, DISABLED_StaysBlockedThroughTheOpeningLessonWhenAWindowClosesUnderIt) {
+TEST(ClickAttack, StaysBlockedThroughTheOpeningLessonWhenAWindowClosesUnderIt) {
     for (const bool mobile : {false, true}) {
         SCOPED_TRACE(EditionName(mobile));
         ClickAnEnemyAfterAWindowClosedUnderTheLesson(mobile);
@@ -255,7 +254,7 @@ TEST(ClickAttack, DISABLED_StaysBlockedThroughTheOpeningLessonWhenAWindowClosesU
 }
 
 // Each of these scripts opens by pausing the battle, and is begun by the player's last click.
-TEST(Scripts, DISABLED_ThatOpenWithAPauseStopTheWorldFromTheirFirstFrame) {
+TEST(Scripts, ThatOpenWithAPauseStopTheWorldFromTheirFirstFrame) {
     struct Case {
         const char* script;
         SavedCity city;
