@@ -68,6 +68,8 @@ void Level::BurstModeComplete() {
     m_btnCloseBurst.SetVisible(false);
     RemoveAllEnemies();
     m_levelPanel.BurstModeComplete();
+    // The run's coins reach the disk with the cooldown that it has spent.
+    Model::Instance().Save();
 }
 
 void Level::WaveCompleteAnimationFinished() {

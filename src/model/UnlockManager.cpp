@@ -24,6 +24,14 @@ constexpr UnlockManager::Unlocks kUnlocks = {{
     {50, kTower, "AURA TOWER", "aura", Reward(50'000)},
 }};
 
+// For the table as it is read and as it is handed to a window alike.
+template <class Table>
+auto FindIn(Table& unlocks, int palaceLevel) -> decltype(&unlocks[0]) {
+    const auto unlock = std::find_if(std::begin(unlocks), std::end(unlocks),
+                                     [palaceLevel](const Unlock& row) { return row.palaceLevel == palaceLevel; });
+    return unlock == std::end(unlocks) ? nullptr : &*unlock;
+}
+
 }  // namespace
 
 UnlockManager::UnlockManager() : m_unlocks(kUnlocks) {}
@@ -32,19 +40,13 @@ bool UnlockManager::Update() {
     const std::optional<int> offered = Model::Instance().GetUnlockOffer();
     if (!offered || offered == m_announced) return false;
     m_announced = offered;
-    for (Unlock& unlock : m_unlocks) {
-        if (unlock.palaceLevel == *offered) m_currentUnlock = &unlock;
-    }
+    m_currentUnlock = FindIn(m_unlocks, *offered);
     return true;
 }
 
 Unlock* UnlockManager::GetCurrentUnlock() { return std::exchange(m_currentUnlock, nullptr); }
 
-const Unlock* UnlockManager::Find(int palaceLevel) const {
-    const auto unlock = std::find_if(m_unlocks.begin(), m_unlocks.end(),
-                                     [palaceLevel](const Unlock& row) { return row.palaceLevel == palaceLevel; });
-    return unlock == m_unlocks.end() ? nullptr : &*unlock;
-}
+const Unlock* UnlockManager::Find(int palaceLevel) const { return FindIn(m_unlocks, palaceLevel); }
 
 void UnlockManager::Reset() { *this = UnlockManager(); }
 

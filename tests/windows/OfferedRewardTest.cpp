@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kHour = 3600;
 constexpr double kVideo = SandboxAdverts::kPlayMilliseconds / 1000.0;
+constexpr double kFrameAway = 0.05;  // seconds away: the battle screen pays as it is built, a frame before it is seen
 
 // Where the player is when the program ends.
 struct Moment {
@@ -38,13 +39,22 @@ constexpr Moment kMoments[] = {
 // Closing the window or killing the program.
 void End(Driver& game, bool kill) { kill ? game.Kill() : game.Quit(); }
 
-// Starts again, claims what is offered again, and answers the balance without what this run paid for the time away.
+// The seconds between the last play that reached the disk and now.
+double SecondsSinceTheSavedPlay(Driver& game) {
+    const StoreValue city = StoreValue::Parse(game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
+    const std::optional<Date> played = city.Get("lastTimeUTCSeconds").AsDate();
+    return played ? static_cast<double>(game.host.clock.Now().milliseconds - played->milliseconds) / 1000 : 0;
+}
+
+// Starts again, claims what is offered again, and answers the balance without what the start paid for the time away,
+// give or take a frame.
 double ClaimAnythingOfferedAgain(Driver& game, double perSecondAway) {
     game.Launch();
+    const double away = SecondsSinceTheSavedPlay(game);
     game.Wait(kOpening);
     if (game.Visible("btnClaim")) Claim(game);
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
-    return game.Coins() - Saved().GetLedger().secondsAway * perSecondAway;
+    return game.Coins() - away * perSecondAway;
 }
 
 TEST(DailyReward, IsPaidOnceWheneverTheProgramEndsAndTheStreakGoesOn) {
@@ -57,7 +67,7 @@ TEST(DailyReward, IsPaidOnceWheneverTheProgramEndsAndTheStreakGoesOn) {
             moment.reach(game);
             EXPECT_EQ(game.Coins(), moment.paidBefore * 1000);
             End(game, kill);
-            EXPECT_NEAR(ClaimAnythingOfferedAgain(game, 1), std::max(moment.paidBefore, 1.0) * 1000, 1e-6);
+            EXPECT_NEAR(ClaimAnythingOfferedAgain(game, 1), std::max(moment.paidBefore, 1.0) * 1000, kFrameAway);
 
             game.Restart(25 * kHour);
             game.Wait(kOpening);
@@ -118,7 +128,7 @@ TEST(UnlockReward, IsPaidOnceWheneverTheProgramEnds) {
             EXPECT_EQ(game.Coins(), moment.paidBefore * 500);
             End(game, kill);
             EXPECT_NEAR(ClaimAnythingOfferedAgain(game, std::pow(1.125, 10)), std::max(moment.paidBefore, 1.0) * 500,
-                        1e-6);
+                        kFrameAway * std::pow(1.125, 10));
             game.Restart();
             game.Wait(kOpening);
             EXPECT_FALSE(game.Visible("btnClaim"));
@@ -135,8 +145,9 @@ TEST(UnlockReward, OfTwoReachedAtOnceOffersTheLastAlsoAfterARestart) {
     game.Launch();
     game.Wait(kOpening);
     EXPECT_EQ(game.Text("window/txtTitle"), "SLOW TOWER");
+    const double before = game.Coins();
     Claim(game);
-    EXPECT_NEAR(game.Coins() - Saved().GetLedger().secondsAway * std::pow(1.125, 10), 500, 1e-6);
+    EXPECT_NEAR(game.Coins() - before, 500, 1e-9);
 }
 
 // Each costs only the offer; the rest of the save, and an offer beside it, are kept.
