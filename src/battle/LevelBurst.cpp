@@ -68,13 +68,13 @@ void Level::BurstModeComplete() {
     m_btnCloseBurst.SetVisible(false);
     RemoveAllEnemies();
     m_levelPanel.BurstModeComplete();
-    // The run's coins reach the disk with the cooldown that it has spent.
-    Model::Instance().Save();
 }
 
 void Level::WaveCompleteAnimationFinished() {
     if (m_burstEnd != BurstEnd::Banner) return;
     m_burstEnd = BurstEnd::Result;
+    // The run's coins, the last of which have come in under the banner, join the cooldown that it spent on the disk.
+    Model::Instance().Save();
     OpenWindow("BurstCompleteAnimation");
 }
 

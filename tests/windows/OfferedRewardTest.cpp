@@ -1,5 +1,7 @@
 // A reward that has been offered is paid exactly once, however the program ends: it is offered again at the next
 // start, or it is in the balance already.
+#include <limits>
+
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
@@ -150,12 +152,65 @@ TEST(UnlockReward, OfTwoReachedAtOnceOffersTheLastAlsoAfterARestart) {
     EXPECT_NEAR(game.Coins() - before, 500, 1e-9);
 }
 
+// The developer key raises the palace past the next unlock while the window of the last one is still open.
+TEST(UnlockReward, PassedWhileTheLastOneIsOnShowIsPaidToo) {
+    Driver game(SavedCity().Palace(4).Coins(1000));
+    game.Wait(2);
+    game.Key('G');
+    game.Wait(1.5);
+    ASSERT_EQ(game.Text("window/txtTitle"), "CORWEN'S FURY");
+    for (int upgrade = 0; upgrade < 5; ++upgrade) {
+        game.Key('G');
+        game.Wait(0.3);
+    }
+    for (int window = 0; window < 3 && game.Visible("btnClaim"); ++window) Claim(game);
+    EXPECT_FALSE(game.Visible("btnClaim"));
+    EXPECT_EQ(game.Coins(), 1000 + 500 + 500);
+    game.Restart();
+    game.Wait(kOpening);
+    EXPECT_FALSE(game.Visible("btnClaim"));
+}
+
+// Nothing saves under the window, and the cooldown that the run spent is on the disk already.
+TEST(BurstRun, KeepsItsCoinsWhenTheProgramIsKilledUnderItsResult) {
+    Driver game(Battle::Fortress(9).Level(3));
+    game.Wait(1);
+    game.Click("btnPremium");
+    game.Wait(20);
+    game.Click("btnCloseBurst");
+    game.Wait(1);
+    game.Click("message/btnOk");
+    game.Wait(4);
+    ASSERT_TRUE(game.Visible("btnContinue"));
+    const double coins = game.Coins();
+    ASSERT_GT(coins, 600);
+    game.Kill();
+    const StoreValue city = StoreValue::Parse(game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
+    EXPECT_EQ(city.Get("coins").AsNumber(), coins);
+}
+
+// A hand-edited offer as large as a number can be.
+TEST(DailyReward, ThatWouldPassTheLargestNumberLeavesTheLargestBalance) {
+    Battle game(OnDay(2, SavedCity().Coins(1.5e308))
+                    .Slot("offeredRewards", Format(R"({{"daily":{{"day":1,"coins":1.5e308,"stamp":{}}}}})",
+                                                   StoreValue(VirtualClock().Now()).ToJson())));
+    ASSERT_TRUE(game.Visible("btnClaim"));
+    Claim(game);
+    EXPECT_EQ(game.Coins(), std::numeric_limits<double>::max());
+    const std::optional<StoreValue> state = StoreValue::Parse(game.StateJson());
+    ASSERT_TRUE(state) << game.StateJson();
+    EXPECT_EQ(state->Get("coins").AsNumber(), std::numeric_limits<double>::max());
+    game.Restart();
+    EXPECT_EQ(game.Coins(), std::numeric_limits<double>::max());
+}
+
 // Each costs only the offer; the rest of the save, and an offer beside it, are kept.
 TEST(OfferedRewards, ThatAreImpossibleCountAsMissing) {
     const char* damaged[] = {
         R"({"daily":{"day":1,"coins":-5}})",
         R"({"daily":{"day":5,"coins":1000}})",
         R"({"daily":{"day":-1,"coins":1000}})",
+        R"({"daily":{"day":2.5,"coins":1000}})",
         R"({"daily":{"day":1,"coins":"1000"}})",
         R"({"daily":[1,1000]})",
         R"({"unlock":11})",
