@@ -175,6 +175,7 @@ void Level::Update(double dt) {
             m_towerPanel.Update(dt);
             break;
         case LEVEL_PAUSE:
+            for (Enemy* enemy : GetEnemies()) enemy->UpdateFlinch();
             m_cinematicManager->Update(dt);
             LockManager::Instance().Update(dt);
             m_towerPanel.Update(dt);
