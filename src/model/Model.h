@@ -35,8 +35,8 @@ public:
     const Stores& GetStores() const { return m_stores; }
     void SetDefaultValues();
 
-    // These three leave the game in progress: its burst run, spells, and general's effects end. They
-    // do not touch the battle screen, which the caller replaces. Settings keep their values for the rest of the run.
+    // These three leave the game in progress: its burst run, spells and general's effects end. They do not touch the
+    // battle screen, which the caller replaces. Settings keep their values for the rest of the run.
     void ClearSave();
     void ResetCurrentGame();
     void ToggleHardcoreMode();

@@ -145,7 +145,9 @@ void Monkey::Look(double before, bool videoBefore, char key) {
             m_doubling.push_back(*window);  // paid when its video answers
             window = m_windows.erase(window);
         } else {
-            m_books.Claimed(window->kind, window->text, window->doubling, before, after);
+            // Its video answered in this step; a claim pressed while the video waits pays once.
+            const bool doubled = window->doubling && videoBefore && !video;
+            m_books.Claimed(window->kind, window->text, doubled, before, after);
             window = m_windows.erase(window);
         }
     }
