@@ -15,6 +15,8 @@
 
 namespace marrowick {
 
+struct Unlock;
+
 class Model {
 public:
     static constexpr int towersMax = 33;       // building slots
@@ -141,8 +143,8 @@ public:
     };
     std::optional<DailyOffer> GetDailyOffer() const;
     void ClaimDailyReward(bool doubled);
-    // The palace level of the unlock on offer.
-    std::optional<int> GetUnlockOffer() const;
+    // The unlock on offer; null when there is none.
+    const Unlock* GetUnlockOffer() const;
     // Pays only while that unlock is on offer: one that another has replaced was paid as it was passed.
     void ClaimUnlockReward(int palaceLevel, bool doubled);
 

@@ -24,6 +24,12 @@ double Bounded(double coins) {
     return std::clamp(coins, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
 }
 
+// A day or a palace level between two is as impossible as one beyond the last.
+std::optional<int> WholeNumber(const StoreValue& value, int least, int most) {
+    const std::optional<double> number = value.AsNumber(least, most);
+    return number && *number == std::floor(*number) ? std::optional(ToInt(*number)) : std::nullopt;
+}
+
 double ClickDamage(int palaceLevel) {
     const double damage = kFirstClickDamage * std::pow(kClickDamageGrowth, palaceLevel - 1);
     return damage + damage * Model::clickDamageBuff;
@@ -112,11 +118,10 @@ void Model::UpdateDailyReward() {
 
 std::optional<Model::DailyOffer> Model::GetDailyOffer() const {
     const StoreValue& offer = m_slot->Get(keys::kOffers).Get(keys::kDailyOffer);
-    // A day between two days is as impossible as one beyond the last.
-    const std::optional<double> day = offer.Get("day").AsNumber(0, maxDailyReward - 1);
+    const std::optional<int> day = WholeNumber(offer.Get("day"), 0, maxDailyReward - 1);
     const std::optional<double> coins = offer.Get("coins").AsNumber(0);
-    if (!day || *day != std::floor(*day) || !coins) return std::nullopt;
-    return DailyOffer{ToInt(*day), *coins};
+    if (!day || !coins) return std::nullopt;
+    return DailyOffer{*day, *coins};
 }
 
 // A day that was never claimed is paid before the next one is offered.
@@ -133,21 +138,22 @@ void Model::ClaimDailyReward(bool doubled) {
     Save(doubled);
 }
 
-std::optional<int> Model::GetUnlockOffer() const {
-    const std::optional<int> level = m_slot->Get(keys::kOffers).Get(keys::kUnlockOffer).AsInteger(1, m_palaceLevel);
-    return level && UnlockManager::Instance().Find(*level) ? level : std::nullopt;
+const Unlock* Model::GetUnlockOffer() const {
+    const std::optional<int> level = WholeNumber(m_slot->Get(keys::kOffers).Get(keys::kUnlockOffer), 1, m_palaceLevel);
+    return level ? UnlockManager::Instance().Find(*level) : nullptr;
 }
 
 // An unlock still on offer is paid before the next one takes its place, in the same save, as a day's reward is.
 void Model::OfferUnlockReward() {
     if (!UnlockManager::Instance().Find(m_palaceLevel)) return;
-    if (const auto open = GetUnlockOffer()) EarnCoin(UnlockManager::Instance().Find(*open)->reward.m_coins);
+    if (const Unlock* open = GetUnlockOffer()) EarnCoin(open->reward.m_coins);
     (*m_slot)[keys::kOffers][keys::kUnlockOffer] = m_palaceLevel;
 }
 
 void Model::ClaimUnlockReward(int palaceLevel, bool doubled) {
-    if (GetUnlockOffer() != palaceLevel) return;
-    TakeBackOffer(keys::kUnlockOffer, UnlockManager::Instance().Find(palaceLevel)->reward.m_coins * (doubled ? 2 : 1));
+    const Unlock* offer = GetUnlockOffer();
+    if (!offer || offer->palaceLevel != palaceLevel) return;
+    TakeBackOffer(keys::kUnlockOffer, offer->reward.m_coins * (doubled ? 2 : 1));
     Save(doubled);
 }
 

@@ -24,29 +24,26 @@ constexpr UnlockManager::Unlocks kUnlocks = {{
     {50, kTower, "AURA TOWER", "aura", Reward(50'000)},
 }};
 
-// For the table as it is read and as it is handed to a window alike.
-template <class Table>
-auto FindIn(Table& unlocks, int palaceLevel) -> decltype(&unlocks[0]) {
-    const auto unlock = std::find_if(std::begin(unlocks), std::end(unlocks),
-                                     [palaceLevel](const Unlock& row) { return row.palaceLevel == palaceLevel; });
-    return unlock == std::end(unlocks) ? nullptr : &*unlock;
-}
-
 }  // namespace
 
 UnlockManager::UnlockManager() : m_unlocks(kUnlocks) {}
 
 bool UnlockManager::Update() {
-    const std::optional<int> offered = Model::Instance().GetUnlockOffer();
-    if (!offered || offered == m_announced) return false;
-    m_announced = offered;
-    m_currentUnlock = FindIn(m_unlocks, *offered);
+    const Unlock* offered = Model::Instance().GetUnlockOffer();
+    if (!offered || offered->palaceLevel == m_announced) return false;
+    m_announced = offered->palaceLevel;
+    // A row of this very table.
+    m_currentUnlock = &m_unlocks[static_cast<size_t>(offered - m_unlocks.data())];
     return true;
 }
 
 Unlock* UnlockManager::GetCurrentUnlock() { return std::exchange(m_currentUnlock, nullptr); }
 
-const Unlock* UnlockManager::Find(int palaceLevel) const { return FindIn(m_unlocks, palaceLevel); }
+const Unlock* UnlockManager::Find(int palaceLevel) const {
+    const auto unlock = std::find_if(m_unlocks.begin(), m_unlocks.end(),
+                                     [palaceLevel](const Unlock& row) { return row.palaceLevel == palaceLevel; });
+    return unlock == m_unlocks.end() ? nullptr : &*unlock;
+}
 
 void UnlockManager::Reset() { *this = UnlockManager(); }
 

@@ -216,6 +216,7 @@ TEST(OfferedRewards, ThatAreImpossibleCountAsMissing) {
         R"({"unlock":11})",
         R"({"unlock":50})",
         R"({"unlock":"10"})",
+        R"({"unlock":10.5})",
         R"({"daily":{"coins":1000},"unlock":10})",
         R"(12)",
     };
