@@ -180,6 +180,7 @@ void Level::Update(double dt) {
             m_towerPanel.Update(dt);
             break;
         case LEVEL_PAUSE:
+            for (Enemy* enemy : GetEnemies()) enemy->UpdateFlinch();
             LockManager::Instance().Update(dt);
             m_towerPanel.Update(dt);
             break;

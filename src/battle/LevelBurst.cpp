@@ -77,6 +77,8 @@ void Level::BurstModeComplete() {
 void Level::WaveCompleteAnimationFinished() {
     if (m_burstEnd != BurstEnd::Banner) return;
     m_burstEnd = BurstEnd::Result;
+    // The run's coins, the last of which have come in under the banner, join the cooldown that it spent on the disk.
+    Model::Instance().Save();
     OpenWindow("BurstCompleteAnimation");
     m_front.Leave(m_burstBanner);
     Settle();

@@ -121,8 +121,10 @@ void LockManager::PlaceArrow() {
     const Rect room = ArrowRoom();
     const double top = room.y + (above ? kArrowLength : kArrowOvershoot);
     const double bottom = room.Bottom() - (above ? kArrowOvershoot : kArrowLength);
-    m_focusArrow->MoveTo({std::clamp(place.x, room.x + kArrowHalfWidth, room.Right() - kArrowHalfWidth),
-                          std::clamp(place.y, top, std::max(top, bottom))});
+    const double left = room.x + kArrowHalfWidth;
+    const double right = room.Right() - kArrowHalfWidth;
+    m_focusArrow->MoveTo(
+        {std::clamp(place.x, left, std::max(left, right)), std::clamp(place.y, top, std::max(top, bottom))});
 }
 
 Rect LockManager::ArrowRoom() const {

@@ -117,7 +117,6 @@ void Model::Save(bool force) {
     // coins were not stored.
     m_stores.Flush(store);
     m_stores.Flush(*m_global);
-    m_savedLedger = m_ledger;
 }
 
 void Model::SaveKey(Store& store, std::string_view key, StoreValue value) {
@@ -142,7 +141,6 @@ void Model::SetDefaultValues() {
 }
 
 void Model::ClearSave() {
-    WithdrawOffers();
     for (const bool hardcore : {false, true}) Erase(m_stores.Open(SaveFile(hardcore)));
     Erase(*m_global);
     SetDefaultValues();
@@ -154,7 +152,6 @@ void Model::ClearSave() {
 }
 
 void Model::ResetCurrentGame() {
-    WithdrawOffers();
     Erase(*m_slot);
     SetDefaultValues();
     LoadGame(SaveFile(m_hardcoreEnabled));
@@ -162,7 +159,6 @@ void Model::ResetCurrentGame() {
 }
 
 void Model::ToggleHardcoreMode() {
-    WithdrawOffers();
     Toggle(&Model::m_hardcoreEnabled);
     SetDefaultValues();
     LoadGame(SaveFile(m_hardcoreEnabled));

@@ -15,6 +15,8 @@
 
 namespace marrowick {
 
+struct Unlock;
+
 class Model {
 public:
     static constexpr int towersMax = 33;       // building slots
@@ -35,8 +37,8 @@ public:
     const Stores& GetStores() const { return m_stores; }
     void SetDefaultValues();
 
-    // These three leave the game in progress: its burst run, spells, general's effects and doubled rewards end. They
-    // do not touch the battle screen, which the caller replaces. Settings keep their values for the rest of the run.
+    // These three leave the game in progress: its burst run, spells and general's effects end. They do not touch the
+    // battle screen, which the caller replaces. Settings keep their values for the rest of the run.
     void ClearSave();
     void ResetCurrentGame();
     void ToggleHardcoreMode();
@@ -124,7 +126,7 @@ public:
 
     // Coins.
     double GetCoin() const { return m_coin; }
-    void EarnCoin(double coins);
+    void EarnCoin(double coins);  // never beyond the largest number
     bool CanAfford(double cost) const { return cost <= m_coin; }
     bool Buy(double cost);  // saves if it succeeds
     void ResetCoins();      // saves
@@ -141,19 +143,10 @@ public:
     };
     std::optional<DailyOffer> GetDailyOffer() const;
     void ClaimDailyReward(bool doubled);
-    // The palace level of the unlock on offer.
-    std::optional<int> GetUnlockOffer() const;
-    void ClaimUnlockReward(bool doubled);
-
-    // What this run has offered and paid, and the seconds away that it has paid for: as they stand, and as they
-    // stood at the last save that reached the stores.
-    struct Ledger {
-        double offered = 0;      // coins of rewards, doubling included
-        double paid = 0;         // coins of rewards
-        double secondsAway = 0;  // before the twelve-hour limit
-    };
-    const Ledger& GetLedger() const { return m_ledger; }
-    const Ledger& GetSavedLedger() const { return m_savedLedger; }
+    // The unlock on offer; null when there is none.
+    const Unlock* GetUnlockOffer() const;
+    // Pays only while that unlock is on offer: one that another has replaced was paid as it was passed.
+    void ClaimUnlockReward(int palaceLevel, bool doubled);
 
     // Burst mode. The run lives in memory only; its cooldown starts with the run, and saves when it starts and ends.
     bool IsBurstActive() const { return m_burstModeActive; }
@@ -162,7 +155,7 @@ public:
     int BurstModeLevel() const { return m_burstModeLevel; }
     void BurstModeEnemyKilled() { ++m_burstModeKills; }
     int BurstModeKills() const { return m_burstModeKills; }
-    void BurstModeCoinsEarned(double coins) { m_burstModeCoins += coins; }
+    void BurstModeCoinsEarned(double coins);
     double BurstModeCoins() const { return m_burstModeCoins; }
     void BurstModeFinished();
     void UseBurstStamina();
@@ -215,7 +208,6 @@ private:
     void OfferDailyReward(Date stamp);
     void OfferUnlockReward();
     void TakeBackOffer(std::string_view offer, double coinsPaid);
-    void WithdrawOffers();
 
     Stores m_stores;
     Store* m_global = nullptr;
@@ -251,9 +243,6 @@ private:
     std::optional<Date> m_burstModeStaminaTimestamp;
     int m_dailyReward = -1;
     std::optional<Date> m_dailyRewardTimestamp;
-
-    Ledger m_ledger;
-    Ledger m_savedLedger;
 };
 
 }  // namespace marrowick

@@ -1,10 +1,13 @@
 // The economy side of the model: coins, the palace's strike, burst mode and the wall-clock timers.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/Cooldown.h"
 #include "model/Model.h"
 #include "model/SaveKeys.h"
 #include "model/UnlockManager.h"
+#include "platform/Numbers.h"
 
 namespace marrowick {
 namespace {
@@ -17,6 +20,16 @@ constexpr int kSecondsPerDay = 86400;
 
 Date Now() { return CurrentHost().clock.Now(); }
 
+double Bounded(double coins) {
+    return std::clamp(coins, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+}
+
+// A day or a palace level between two is as impossible as one beyond the last.
+std::optional<int> WholeNumber(const StoreValue& value, int least, int most) {
+    const std::optional<double> number = value.AsNumber(least, most);
+    return number && *number == std::floor(*number) ? std::optional(ToInt(*number)) : std::nullopt;
+}
+
 double ClickDamage(int palaceLevel) {
     const double damage = kFirstClickDamage * std::pow(kClickDamageGrowth, palaceLevel - 1);
     return damage + damage * Model::clickDamageBuff;
@@ -24,10 +37,13 @@ double ClickDamage(int palaceLevel) {
 
 }  // namespace
 
+// The balance stops at the largest number that it can hold, so that a save always holds a number.
 void Model::EarnCoin(double coins) {
-    m_coin += coins;
+    m_coin = Bounded(m_coin + coins);
     if (m_burstModeActive) BurstModeCoinsEarned(coins);
 }
+
+void Model::BurstModeCoinsEarned(double coins) { m_burstModeCoins = Bounded(m_burstModeCoins + coins); }
 
 bool Model::Buy(double cost) {
     if (!CanAfford(cost)) return false;
@@ -101,7 +117,7 @@ void Model::UpdateDailyReward(Date now) {
 
 std::optional<Model::DailyOffer> Model::GetDailyOffer() const {
     const StoreValue& offer = m_slot->Get(keys::kOffers).Get(keys::kDailyOffer);
-    const std::optional<int> day = offer.Get("day").AsInteger(0, maxDailyReward - 1);
+    const std::optional<int> day = WholeNumber(offer.Get("day"), 0, maxDailyReward - 1);
     const std::optional<double> coins = offer.Get("coins").AsNumber(0);
     if (!day || !coins) return std::nullopt;
     return DailyOffer{*day, *coins};
@@ -109,59 +125,40 @@ std::optional<Model::DailyOffer> Model::GetDailyOffer() const {
 
 // A day that was never claimed is paid before the next one is offered.
 void Model::OfferDailyReward(Date stamp) {
-    if (const auto unclaimed = GetDailyOffer()) {
-        EarnCoin(unclaimed->coins);
-        m_ledger.paid += unclaimed->coins;
-    }
-    const double coins = ScaledToLevel(dailyLadder[m_dailyReward]);
-    (*m_slot)[keys::kOffers][keys::kDailyOffer] =
-        StoreValue::Dictionary{{"day", m_dailyReward}, {"coins", coins}, {"stamp", stamp}};
-    m_ledger.offered += coins;
+    if (const auto unclaimed = GetDailyOffer()) EarnCoin(unclaimed->coins);
+    (*m_slot)[keys::kOffers][keys::kDailyOffer] = StoreValue::Dictionary{
+        {"day", m_dailyReward}, {"coins", ScaledToLevel(dailyLadder[m_dailyReward])}, {"stamp", stamp}};
 }
 
 void Model::ClaimDailyReward(bool doubled) {
     const std::optional<DailyOffer> offer = GetDailyOffer();
     if (!offer) return;
-    if (doubled) m_ledger.offered += offer->coins;
     TakeBackOffer(keys::kDailyOffer, offer->coins * (doubled ? 2 : 1));
     Save(doubled);
 }
 
-std::optional<int> Model::GetUnlockOffer() const {
-    const std::optional<int> level = m_slot->Get(keys::kOffers).Get(keys::kUnlockOffer).AsInteger(1, m_palaceLevel);
-    return level && UnlockManager::Instance().Find(*level) ? level : std::nullopt;
+const Unlock* Model::GetUnlockOffer() const {
+    const std::optional<int> level = WholeNumber(m_slot->Get(keys::kOffers).Get(keys::kUnlockOffer), 1, m_palaceLevel);
+    return level ? UnlockManager::Instance().Find(*level) : nullptr;
 }
 
-// Two unlocks passed between two frames: only the last one is announced.
+// An unlock still on offer is paid before the next one takes its place, in the same save, as a day's reward is.
 void Model::OfferUnlockReward() {
-    const Unlock* unlock = UnlockManager::Instance().Find(m_palaceLevel);
-    if (!unlock) return;
-    if (const auto passed = GetUnlockOffer())
-        m_ledger.offered -= UnlockManager::Instance().Find(*passed)->reward.m_coins;
+    if (!UnlockManager::Instance().Find(m_palaceLevel)) return;
+    if (const Unlock* open = GetUnlockOffer()) EarnCoin(open->reward.m_coins);
     (*m_slot)[keys::kOffers][keys::kUnlockOffer] = m_palaceLevel;
-    m_ledger.offered += unlock->reward.m_coins;
 }
 
-void Model::ClaimUnlockReward(bool doubled) {
-    const std::optional<int> level = GetUnlockOffer();
-    if (!level) return;
-    const double coins = UnlockManager::Instance().Find(*level)->reward.m_coins;
-    if (doubled) m_ledger.offered += coins;
-    TakeBackOffer(keys::kUnlockOffer, coins * (doubled ? 2 : 1));
+void Model::ClaimUnlockReward(int palaceLevel, bool doubled) {
+    const Unlock* offer = GetUnlockOffer();
+    if (!offer || offer->palaceLevel != palaceLevel) return;
+    TakeBackOffer(keys::kUnlockOffer, offer->reward.m_coins * (doubled ? 2 : 1));
     Save(doubled);
 }
 
 void Model::TakeBackOffer(std::string_view offer, double coinsPaid) {
     EarnCoin(coinsPaid);
-    m_ledger.paid += coinsPaid;
     (*m_slot)[keys::kOffers][offer] = StoreValue();
-}
-
-// What a new game's stores no longer offer is not owed either.
-void Model::WithdrawOffers() {
-    if (const auto daily = GetDailyOffer()) m_ledger.offered -= daily->coins;
-    if (const auto level = GetUnlockOffer()) m_ledger.offered -= UnlockManager::Instance().Find(*level)->reward.m_coins;
-    m_savedLedger = m_ledger;
 }
 
 void Model::FreeCoinsWatched() { SaveKey(*m_global, keys::kFreeCoinsStamp, Now()); }
@@ -181,7 +178,6 @@ void Model::UpdateLastTime() { (*m_slot)[keys::kLastPlayed] = Now(); }
 
 double Model::TakeTimeAway() {
     const double seconds = GetTimeSinceLastPlay();
-    m_ledger.secondsAway += seconds;
     UpdateLastTime();
     return seconds;
 }

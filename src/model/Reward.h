@@ -1,12 +1,10 @@
-// The coins that a window pays, and that a rewarded advert can double.
+// The coins that a window pays; a rewarded advert pays them twice.
 #pragma once
 
 namespace marrowick {
 
 struct Reward {
     explicit constexpr Reward(double coins) : m_coins(coins) {}
-
-    void Double() { m_coins *= 2; }
 
     double m_coins;
 };

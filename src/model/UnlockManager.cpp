@@ -29,12 +29,11 @@ constexpr UnlockManager::Unlocks kUnlocks = {{
 UnlockManager::UnlockManager() : m_unlocks(kUnlocks) {}
 
 bool UnlockManager::Update() {
-    const std::optional<int> offered = Model::Instance().GetUnlockOffer();
-    if (!offered || offered == m_announced) return false;
-    m_announced = offered;
-    for (Unlock& unlock : m_unlocks) {
-        if (unlock.palaceLevel == *offered) m_currentUnlock = &unlock;
-    }
+    const Unlock* offered = Model::Instance().GetUnlockOffer();
+    if (!offered || offered->palaceLevel == m_announced) return false;
+    m_announced = offered->palaceLevel;
+    // A row of this very table.
+    m_currentUnlock = &m_unlocks[static_cast<size_t>(offered - m_unlocks.data())];
     return true;
 }
 

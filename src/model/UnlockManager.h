@@ -26,7 +26,8 @@ public:
     UnlockManager();
 
     // True once for each unlock that the save offers: the palace has just reached its level, or the program ended
-    // before its reward was paid. Of several unlocks reached between two calls, only the last is offered.
+    // before its reward was paid. Of several unlocks reached between two calls, only the last is announced: the others
+    // were paid as the palace passed them.
     bool Update();
     // Hands the waiting unlock over and forgets it; null when none waits. The record lasts for the whole run.
     Unlock* GetCurrentUnlock();

@@ -22,14 +22,16 @@ TEST(TimeAway, UnderAVideoIsPaidOnceAndTheVideoStillAnswersOnce) {
         game.Frames(1);
         ASSERT_TRUE(game.sandbox.adverts.IsPlaying());
         if (ending) game.sandbox.adverts.End(*ending);
-        const double secondsBefore = Saved().GetLedger().secondsAway;
         const double coinsBefore = game.Coins();
 
+        const double hourAway = 3600 * 3 * std::pow(1.125, 3);
         game.Away(3600);
-        EXPECT_NEAR(game.Coins() - coinsBefore, 3600 * 3 * std::pow(1.125, 3), 1);
+        EXPECT_NEAR(game.Coins() - coinsBefore, hourAway, 1);
+        const double coinsBack = game.Coins();
         ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
         game.Wait(5);
-        EXPECT_NEAR(Saved().GetLedger().secondsAway - secondsBefore, 3600, 0.1);
+        // A few seconds of play earn far less than the hour would again.
+        EXPECT_LT(game.Coins() - coinsBack, hourAway / 4);
         EXPECT_EQ(answers, 1);
     }
 }

@@ -140,6 +140,15 @@ TEST(Enemies, FlinchWithoutTurningRound) {
     EXPECT_EQ(figure.ScaleX(), -1);
 }
 
+TEST(Enemies, FinishAFlinchThatAPauseCatches) {
+    Battle game{SavedCity()};
+    Enemy& enemy = game.Pin({480, 240});
+    game.Click({480, 211});
+    Battle::Field().PauseGame(true);
+    EXPECT_EQ(Flashes(game, enemy), "xx..");
+    EXPECT_EQ(enemy.Child("figure").ScaleY(), 1);
+}
+
 TEST(Enemies, OfEveryKindLieForTheTimeSetAndReturnToTheirPool) {
     for (const bool lingering : {true, false}) {
         Battle game(SavedCity().Global("inactiveEnemiesEnabled", lingering ? "true" : "false"));

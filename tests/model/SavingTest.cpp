@@ -287,7 +287,7 @@ TEST_F(Resetting, NothingOfTheOldGameStaysInForce) {
             UnlockManager& unlocks = UnlockManager::Instance();
             model().UpgradePalaceTower();
             ASSERT_TRUE(unlocks.Update());
-            unlocks.GetCurrentUnlock()->reward.Double();
+            ASSERT_TRUE(unlocks.GetCurrentUnlock());
             model().StartBurstMode();
             Cast("spell5");
             GeneralManager::Instance().SelectGeneralWithIndex(GeneralManager::GENERAL_VARRIN);

@@ -1,17 +1,55 @@
 #include "play/Monkey.h"
 
-#include "model/UnlockManager.h"
+#include <cmath>
+
+#include "battle/Level.h"
+#include "display/TextField.h"
+#include "model/Model.h"
 #include "platform/Format.h"
 #include "platform/StoreValue.h"
 #include "shell/Game.h"
 #include "support/PatientPlayer.h"
+#include "ui/kit/WindowAnimation.h"
 
 namespace marrowick {
 namespace {
 
 constexpr size_t kTrailLength = 25;
 constexpr double kFrame = 1.0 / 30;
-constexpr double kRounding = 0.002;  // seconds: the clock counts whole milliseconds, and each end may round
+constexpr double kRounding = 0.002;            // seconds: the clock counts whole milliseconds, and each end may round
+constexpr double kLongestAbsence = 12 * 3600;  // that is paid for
+constexpr int kLongestVideo = 300;             // frames
+
+// What a second away pays, by the city as it stands.
+double PerSecondAway() {
+    const auto* battle = dynamic_cast<const Level*>(&State::m_game->GetCurrentState());
+    const int farms = battle ? battle->GetFarmCount() : 0;
+    return (farms + 1) * std::pow(1.125, Model::Instance().GetCurrentLevel());
+}
+
+// The reward windows on show, and the amount that each shows.
+void FindRewardWindows(const Container& parent, std::vector<std::pair<const Clip*, std::string>>& found) {
+    for (const auto& child : parent.Children()) {
+        const auto* clip = dynamic_cast<const Clip*>(child.get());
+        if (clip && clip->ClipName() == "UnlockRewardWindow") {
+            found.emplace_back(clip, clip->Child<TextField>("txtReward").PlainText());
+        } else if (clip && clip->ClipName() == "DailyRewardWindow") {
+            for (int day = 0; day < Model::maxDailyReward; ++day) {
+                const Clip& card = clip->Child(Format("rewards/reward{}", day));
+                if (card.CurrentLabel() == "selected") {
+                    found.emplace_back(clip, card.Child<TextField>("txtValue").PlainText());
+                }
+            }
+        } else if (const auto* container = dynamic_cast<const Container*>(child.get())) {
+            FindRewardWindows(*container, found);
+        }
+    }
+}
+
+bool Claimable(const Clip& window) {
+    const auto* wrapper = window.Ancestor<WindowAnimation>();
+    return window.OnStage() && wrapper && wrapper->Enabled();
+}
 
 // The plots are so many that they would crowd out everything else, so they are listed apart.
 void CollectControls(const Container& parent, std::vector<const Container*>& controls,
@@ -59,35 +97,97 @@ void Monkey::Act() {
     }();
 
     const Ref<State> screen = &State::m_game->GetCurrentState();
-    const Habit habit = OneOf(kHabits);
-    Note(habit.name);
     m_restarted = false;
-    m_left = false;
-    const double away = Model::Instance().GetLedger().secondsAway;
-    (this->*habit.act)();
-    // Whatever leaves or ends the game checks its own payment; nothing else pays for time away.
-    if (!m_restarted && !m_left) {
-        Expect(Model::Instance().GetLedger().secondsAway == away, "time away paid without an absence");
+    if (!m_doubling.empty() && Game::IsPlayingAd()) {
+        Note("watch the video");
+        WatchVideo();
+    } else {
+        const Habit habit = OneOf(kHabits);
+        Note(habit.name);
+        Do([&] { (this->*habit.act)(); });
     }
-    Play(OneOf(std::array{0.0, 0.0, 0.1, 0.3, 0.5, 1.0}));
+    Do([&] { Play(OneOf(std::array{0.0, 0.0, 0.1, 0.3, 0.5, 1.0})); });
     m_hasReset = !screen && !m_restarted;
+    if (m_hasReset) {
+        m_books.Reset();
+        m_windows.clear();
+        m_doubling.clear();
+    }
     if (Between(0, 1) < 0.1 && !PatientPlayer(m_game).InPlay()) {
         Note("end under cover");
         EndUnderCover();
     }
 }
 
-Model::Ledger Monkey::Books() const {
-    const Model::Ledger& run = Model::Instance().GetLedger();
-    return {m_ended.offered + run.offered, m_ended.paid + run.paid, m_ended.secondsAway + run.secondsAway};
+void Monkey::Do(const std::function<void()>& action, char key) {
+    const double before = m_game.Coins();
+    const bool video = Game::IsPlayingAd();
+    action();
+    Look(before, video, key);
 }
 
-double Monkey::RewardsOnOffer() const {
-    const Model& model = Model::Instance();
-    double coins = 0;
-    if (const auto daily = model.GetDailyOffer()) coins += daily->coins;
-    if (const auto unlock = model.GetUnlockOffer()) coins += UnlockManager::Instance().Find(*unlock)->reward.m_coins;
-    return coins;
+void Monkey::Look(double before, bool videoBefore, char key) {
+    const double after = m_game.Coins();
+    const bool video = Game::IsPlayingAd();
+    // A claim whose video has answered in this step.
+    if (videoBefore && !video) {
+        for (const RewardWindow& closed : std::exchange(m_doubling, {})) {
+            m_books.Claimed(closed.kind, closed.text, true, before, after, m_game.BattleState() != "pause");
+        }
+    }
+    for (auto window = m_windows.begin(); window != m_windows.end();) {
+        if (!window->window) {
+            window = m_windows.erase(window);  // with its battle screen
+        } else if (Claimable(*window->window)) {
+            window->doubling |= !videoBefore && video;
+            ++window;
+        } else if (window->kind == Books::Kind::Unlock && !videoBefore && video) {
+            m_doubling.push_back(*window);  // paid when its video answers
+            window = m_windows.erase(window);
+        } else {
+            // Its video answered in this step; a claim pressed while the video waits pays once.
+            const bool doubled = window->doubling && videoBefore && !video;
+            m_books.Claimed(window->kind, window->text, doubled, before, after);
+            window = m_windows.erase(window);
+        }
+    }
+    // The developer key that raises the palace under an unlock's window pays that unlock as it passes the next.
+    if (key == 'G' && m_game.BattleState() == "pause") m_books.SettledBy(Books::Kind::Unlock, after - before, before);
+    std::vector<std::pair<const Clip*, std::string>> shown;
+    FindRewardWindows(Stage::Current(), shown);
+    for (const auto& [clip, text] : shown) {
+        const auto known = [clip = clip](const RewardWindow& each) { return each.window.Get() == clip; };
+        if (!Claimable(*clip) || std::ranges::any_of(m_windows, known)) continue;
+        const Books::Kind kind = clip->ClipName() == "DailyRewardWindow" ? Books::Kind::Daily : Books::Kind::Unlock;
+        m_windows.push_back({const_cast<Clip*>(clip), kind, text});
+        m_books.Shown(kind, text, static_cast<double>(m_game.host.clock.Milliseconds()) / 1000);
+    }
+    if (m_books.Fault()) Expect(false, *m_books.Fault());
+}
+
+// Until the video has ended; a message that it leaves waits for a click.
+void Monkey::WatchVideo() {
+    for (int frame = 0; frame < kLongestVideo && Game::IsPlayingAd(); ++frame) {
+        Do([&] { m_game.Frames(1); });
+        m_secondsPlayed += kFrame;
+    }
+    PatientPlayer player(m_game);
+    for (int click = 0; click < 20 && Game::IsPlayingAd(); ++click) Do([&] { player.Step(); });
+}
+
+bool Monkey::ReturnToPlay() {
+    PatientPlayer player(m_game);
+    const double end = static_cast<double>(m_game.host.clock.Milliseconds()) + 300'000;
+    while (!player.InPlay()) {
+        if (static_cast<double>(m_game.host.clock.Milliseconds()) > end) return false;
+        Do([&] { player.Step(); });
+    }
+    return true;
+}
+
+void Monkey::PressKey() {
+    const char key = OneOf(std::string_view("CCCDEEGGGZX\x11"));
+    Do([&] { m_game.Key(key); }, key);
 }
 
 void Monkey::Expect(bool holds, std::string_view what) {
@@ -149,15 +249,20 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Leave() {
-    m_left = true;
     if (Between(0, 1) < 0.1) m_game.host.clock.SetNow({m_game.host.clock.Now().milliseconds - 7'200'000});
     const double seconds = OneOf(std::array{2.0, 400.0, 2000.0, 90'000.0, 400'000.0});
     // A page cannot be left without closing it.
     if (!m_game.host.device.mobile) return EndAndLaunch(false, seconds);
-    const double away = Model::Instance().GetLedger().secondsAway;
-    m_game.Away(seconds);
-    const double paid = Model::Instance().GetLedger().secondsAway - away;
-    Expect(std::abs(paid - seconds) <= kRounding, Format("{} s away paid as {} s", seconds, paid));
+    const bool battle = m_game.Screen() == "Level";
+    m_game.GetApp().SetActive(false);
+    m_game.host.clock.Advance(seconds);
+    const double before = m_game.Coins();
+    const bool video = Game::IsPlayingAd();
+    m_game.GetApp().SetActive(true);
+    m_books.Away(battle ? std::min(seconds, kLongestAbsence) : 0, PerSecondAway(), before, m_game.Coins(),
+                 PerSecondAway() * kRounding);
+    Look(m_game.Coins(), video, 0);
+    m_game.Frames(1);
 }
 
 void Monkey::Restart() { EndAndLaunch(Between(0, 1) < 0.5, 0); }
@@ -166,8 +271,8 @@ void Monkey::Restart() { EndAndLaunch(Between(0, 1) < 0.5, 0); }
 void Monkey::EndUnderCover() {
     // Mostly in the middle of the video that doubles a reward, when there is one to double.
     if (m_game.Reachable("btnDouble") && Between(0, 1) < 0.7) {
-        m_game.Click("btnDouble");
-        m_game.Wait(Between(0, 2));
+        Do([&] { m_game.Click("btnDouble"); });
+        Do([&] { m_game.Wait(Between(0, 2)); });
     }
     const bool video = m_game.sandbox.adverts.IsPlaying();
     m_trail.back() += Format(" ({} {}{})", m_game.BattleState(), m_game.Script(), video ? " video" : "");
@@ -181,20 +286,23 @@ void Monkey::EndUnderCover() {
 void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     m_restarted = true;
     if (!kill) m_game.GetApp().Save();  // as closing the window does
-    // What the next start finds on the disk.
-    const Model::Ledger saved = Model::Instance().GetSavedLedger();
-    m_ended = {m_ended.offered + saved.offered, m_ended.paid + saved.paid, m_ended.secondsAway + saved.secondsAway};
+    m_books.Ended(!kill);
+    m_windows.clear();
+    m_doubling.clear();
     m_game.Kill();
+    // What the next start finds on the disk.
     const StoreValue city = StoreValue::Parse(m_game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
     const std::optional<Date> lastPlayed = city.Get("lastTimeUTCSeconds").AsDate();
+    const double before = city.Get("coins").AsNumber().value_or(600);
     m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
     // Paid while the battle screen was built, at most a frame ago.
-    const double paid = Model::Instance().GetLedger().secondsAway;
     const double due =
         lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;
-    Expect(paid <= due + kRounding && paid >= due - kFrame - kRounding,
-           Format("{} s since the last play paid as {} s", due, paid));
+    m_books.Away(std::min(due, kLongestAbsence), PerSecondAway(), before, m_game.Coins(),
+                 PerSecondAway() * (kFrame + kRounding));
+    Do([&] { m_game.Frames(2); });
+    m_books.Started();
 }
 
 // Chance alone seldom finds its way through all four steps.

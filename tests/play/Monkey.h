@@ -1,17 +1,19 @@
 // A player without a plan: seeded clicks, double clicks, keys, drags, pinches, absences, stalls, resets and restarts,
 // and ends of the program under windows, videos and reports.
 //
-// It keeps the books of the whole game, over every restart: the time away must be paid once for each second away,
-// and the rewards offered must come to the coins paid for them and those still on offer.
+// It keeps the books of the whole game, over every restart, from what it sees: each reward must pay what its window
+// showed, and the time away must be paid for each second that the clocks moved.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/headless/driver/Driver.h"
-#include "model/Model.h"
+#include "play/Books.h"
 
 namespace marrowick {
 
@@ -30,9 +32,11 @@ public:
     std::string Trail() const;
     // What the books have found wrong, if anything.
     const std::optional<std::string>& Fault() const { return m_fault; }
-    // Rewards, over the whole game: offered, paid and still on offer.
-    Model::Ledger Books() const;
-    double RewardsOnOffer() const;
+    const Books& GetBooks() const { return m_books; }
+    // Clicks whatever is in front until the battle is in play again, minding the books.
+    [[nodiscard]] bool ReturnToPlay();
+    // Something that the test does itself, minding the books.
+    void Do(const std::function<void()>& action, char key = 0);
     // How often it has left or ended the game with something in front of the battle, and with a video.
     struct Covered {
         int ends = 0;
@@ -55,7 +59,7 @@ private:
     void Hover() { m_game.Hover(Somewhere()); }
     void Drag();
     void Pinch();
-    void PressKey() { m_game.Key(OneOf(std::string_view("CCCDEEGGGZX\x11"))); }
+    void PressKey();
     void Idle() { Play(Between(1, 25)); }
     void Stall() { m_game.Stall(OneOf(std::array{0.5, 3.0, 60.0, 3600.0})); }
     void Leave();
@@ -68,15 +72,26 @@ private:
     void ResetSave();
     void UpsetServices();
     void Play(double seconds);
+    // A video that doubles a reward, watched frame by frame, so that its payment is seen alone.
+    void WatchVideo();
+    // The reward windows that have opened, been claimed or gone since the last look.
+    void Look(double before, bool videoBefore, char key);
 
+    struct RewardWindow {
+        Ref<Clip> window;
+        Books::Kind kind;
+        std::string text;
+        bool doubling = false;  // its video plays
+    };
     Driver& m_game;
     std::mt19937 m_random;
     std::vector<std::string> m_trail;
     double m_secondsPlayed = 0;
     bool m_hasReset = false;
     bool m_restarted = false;
-    bool m_left = false;
-    Model::Ledger m_ended;  // of the runs that have ended, as their saves left them
+    Books m_books;
+    std::vector<RewardWindow> m_windows;   // open, and not yet claimed
+    std::vector<RewardWindow> m_doubling;  // closed, with the video that pays them still to answer
     std::optional<std::string> m_fault;
     Covered m_covered;
 };

@@ -46,17 +46,21 @@ Driver::Setup StartingPoint(int seed, bool mobile) {
     };
 }
 
-testing::AssertionResult HudWorks(Driver& game) {
+testing::AssertionResult HudWorks(Driver& game, Monkey& monkey) {
     // The battle goes on meanwhile, and may well interrupt.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!PatientPlayer(game).ReturnToPlay()) return testing::AssertionFailure() << "stuck at " << game.StateJson();
-        game.Wait(0.6);
+        if (!monkey.ReturnToPlay()) return testing::AssertionFailure() << "stuck at " << game.StateJson();
+        monkey.Do([&] { game.Wait(0.6); });
         for (const char* control : {"btnMenu", "btnSettings"}) {
-            if (game.Reachable(control) && !(control[3] == 'M' && game.Reachable("btnSettings"))) game.Click(control);
-            game.Wait(0.6);
+            monkey.Do([&] {
+                if (game.Reachable(control) && !(control[3] == 'M' && game.Reachable("btnSettings"))) {
+                    game.Click(control);
+                }
+                game.Wait(0.6);
+            });
         }
         if (!game.Reachable("btnResetSave")) continue;
-        if (PatientPlayer(game).ReturnToPlay()) return testing::AssertionSuccess();
+        if (monkey.ReturnToPlay()) return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "the menu does not answer at " << game.StateJson();
 }
@@ -77,20 +81,15 @@ TEST_P(RandomPlay, KeepsTheSaveSoundAndNeverStrandsThePlayer) {
             highest = Model::Instance().GetLevel();
             game.GetApp().Draw();
         }
-        ASSERT_TRUE(HudWorks(game)) << '\n' << monkey.Trail();
+        ASSERT_TRUE(HudWorks(game, monkey)) << '\n' << monkey.Trail();
         ASSERT_FALSE(monkey.Fault()) << *monkey.Fault();
-        const Model::Ledger books = monkey.Books();
-        const double onOffer = monkey.RewardsOnOffer();
-        ASSERT_THAT(books.offered, About(books.paid + onOffer))
-            << "paid " << books.paid << " and " << onOffer << " on offer\n"
-            << monkey.Trail();
     }
-    const Model::Ledger books = monkey.Books();
+    const Books& books = monkey.GetBooks();
     std::cout << Format(
-        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} ends under cover, {} "
-        "under a video\n",
-        seed, monkey.SecondsPlayed(), books.secondsAway, books.offered, monkey.CoveredEnds().ends,
-        monkey.CoveredEnds().videos);
+        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} paid, {} too small to see, {} ends "
+        "under cover, {} under a video\n",
+        seed, monkey.SecondsPlayed(), books.SecondsAway(), books.Offered(), books.Paid(), books.Unmeasured(),
+        monkey.CoveredEnds().ends, monkey.CoveredEnds().videos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(Setting(0), Setting(0) + Setting(1)),

@@ -1,5 +1,7 @@
 // A reward that has been offered is paid exactly once, however the program ends: it is offered again at the next
 // start, or it is in the balance already.
+#include <limits>
+
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr double kHour = 3600;
 constexpr double kVideo = SandboxAdverts::kPlayMilliseconds / 1000.0;
+constexpr double kFrameAway = 0.05;  // seconds away: the battle screen pays as it is built, a frame before it is seen
 
 // Where the player is when the program ends.
 struct Moment {
@@ -38,13 +41,22 @@ constexpr Moment kMoments[] = {
 // Closing the window or killing the program.
 void End(Driver& game, bool kill) { kill ? game.Kill() : game.Quit(); }
 
-// Starts again, claims what is offered again, and answers the balance without what this run paid for the time away.
+// The seconds between the last play that reached the disk and now.
+double SecondsSinceTheSavedPlay(Driver& game) {
+    const StoreValue city = StoreValue::Parse(game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
+    const std::optional<Date> played = city.Get("lastTimeUTCSeconds").AsDate();
+    return played ? static_cast<double>(game.host.clock.Now().milliseconds - played->milliseconds) / 1000 : 0;
+}
+
+// Starts again, claims what is offered again, and answers the balance without what the start paid for the time away,
+// give or take a frame.
 double ClaimAnythingOfferedAgain(Driver& game, double perSecondAway) {
     game.Launch();
+    const double away = SecondsSinceTheSavedPlay(game);
     game.Wait(kOpening);
     if (game.Visible("btnClaim")) Claim(game);
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
-    return game.Coins() - Saved().GetLedger().secondsAway * perSecondAway;
+    return game.Coins() - away * perSecondAway;
 }
 
 TEST(DailyReward, IsPaidOnceWheneverTheProgramEndsAndTheStreakGoesOn) {
@@ -57,7 +69,7 @@ TEST(DailyReward, IsPaidOnceWheneverTheProgramEndsAndTheStreakGoesOn) {
             moment.reach(game);
             EXPECT_EQ(game.Coins(), moment.paidBefore * 1000);
             End(game, kill);
-            EXPECT_NEAR(ClaimAnythingOfferedAgain(game, 1), std::max(moment.paidBefore, 1.0) * 1000, 1e-6);
+            EXPECT_NEAR(ClaimAnythingOfferedAgain(game, 1), std::max(moment.paidBefore, 1.0) * 1000, kFrameAway);
 
             game.Restart(25 * kHour);
             game.Wait(kOpening);
@@ -118,7 +130,7 @@ TEST(UnlockReward, IsPaidOnceWheneverTheProgramEnds) {
             EXPECT_EQ(game.Coins(), moment.paidBefore * 500);
             End(game, kill);
             EXPECT_NEAR(ClaimAnythingOfferedAgain(game, std::pow(1.125, 10)), std::max(moment.paidBefore, 1.0) * 500,
-                        1e-6);
+                        kFrameAway * std::pow(1.125, 10));
             game.Restart();
             game.Wait(kOpening);
             EXPECT_FALSE(game.Visible("btnClaim"));
@@ -135,8 +147,61 @@ TEST(UnlockReward, OfTwoReachedAtOnceOffersTheLastAlsoAfterARestart) {
     game.Launch();
     game.Wait(kOpening);
     EXPECT_EQ(game.Text("window/txtTitle"), "SLOW TOWER");
+    const double before = game.Coins();
     Claim(game);
-    EXPECT_NEAR(game.Coins() - Saved().GetLedger().secondsAway * std::pow(1.125, 10), 500, 1e-6);
+    EXPECT_NEAR(game.Coins() - before, 500, 1e-9);
+}
+
+// The developer key raises the palace past the next unlock while the window of the last one is still open.
+TEST(UnlockReward, PassedWhileTheLastOneIsOnShowIsPaidToo) {
+    Driver game(SavedCity().Palace(4).Coins(1000));
+    game.Wait(2);
+    game.Key('G');
+    game.Wait(1.5);
+    ASSERT_EQ(game.Text("window/txtTitle"), "CORWEN'S FURY");
+    for (int upgrade = 0; upgrade < 5; ++upgrade) {
+        game.Key('G');
+        game.Wait(0.3);
+    }
+    for (int window = 0; window < 3 && game.Visible("btnClaim"); ++window) Claim(game);
+    EXPECT_FALSE(game.Visible("btnClaim"));
+    EXPECT_EQ(game.Coins(), 1000 + 500 + 500);
+    game.Restart();
+    game.Wait(kOpening);
+    EXPECT_FALSE(game.Visible("btnClaim"));
+}
+
+// Nothing saves under the window, and the cooldown that the run spent is on the disk already.
+TEST(BurstRun, KeepsItsCoinsWhenTheProgramIsKilledUnderItsResult) {
+    Driver game(Battle::Fortress(9).Level(3));
+    game.Wait(1);
+    game.Click("btnPremium");
+    game.Wait(20);
+    game.Click("btnCloseBurst");
+    game.Wait(1);
+    game.Click("message/btnOk");
+    game.Wait(4);
+    ASSERT_TRUE(game.Visible("btnContinue"));
+    const double coins = game.Coins();
+    ASSERT_GT(coins, 600);
+    game.Kill();
+    const StoreValue city = StoreValue::Parse(game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
+    EXPECT_EQ(city.Get("coins").AsNumber(), coins);
+}
+
+// A hand-edited offer as large as a number can be.
+TEST(DailyReward, ThatWouldPassTheLargestNumberLeavesTheLargestBalance) {
+    Battle game(OnDay(2, SavedCity().Coins(1.5e308))
+                    .Slot("offeredRewards", Format(R"({{"daily":{{"day":1,"coins":1.5e308,"stamp":{}}}}})",
+                                                   StoreValue(VirtualClock().Now()).ToJson())));
+    ASSERT_TRUE(game.Visible("btnClaim"));
+    Claim(game);
+    EXPECT_EQ(game.Coins(), std::numeric_limits<double>::max());
+    const std::optional<StoreValue> state = StoreValue::Parse(game.StateJson());
+    ASSERT_TRUE(state) << game.StateJson();
+    EXPECT_EQ(state->Get("coins").AsNumber(), std::numeric_limits<double>::max());
+    game.Restart();
+    EXPECT_EQ(game.Coins(), std::numeric_limits<double>::max());
 }
 
 // Each costs only the offer; the rest of the save, and an offer beside it, are kept.
@@ -145,11 +210,13 @@ TEST(OfferedRewards, ThatAreImpossibleCountAsMissing) {
         R"({"daily":{"day":1,"coins":-5}})",
         R"({"daily":{"day":5,"coins":1000}})",
         R"({"daily":{"day":-1,"coins":1000}})",
+        R"({"daily":{"day":2.5,"coins":1000}})",
         R"({"daily":{"day":1,"coins":"1000"}})",
         R"({"daily":[1,1000]})",
         R"({"unlock":11})",
         R"({"unlock":50})",
         R"({"unlock":"10"})",
+        R"({"unlock":10.5})",
         R"({"daily":{"coins":1000},"unlock":10})",
         R"(12)",
     };

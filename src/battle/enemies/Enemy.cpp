@@ -98,13 +98,16 @@ void Enemy::Retire() {
     ++m_life;
 }
 
+void Enemy::UpdateFlinch() {
+    if (m_flinchFrame == 0) return;
+    // A shot strikes after this update and shows in this frame, a click before it and shows in the next.
+    const int frame = sm_level->FramesDone() + 1 - m_flinchStart;
+    m_flinchFrame = frame <= static_cast<int>(std::size(kFlinch)) ? frame : 0;
+    ShowFlinch();
+}
+
 void Enemy::Update(double dt) {
-    if (m_flinchFrame > 0) {
-        // A shot strikes after this update and shows in this frame, a click before it and shows in the next.
-        const int frame = sm_level->FramesDone() + 1 - m_flinchStart;
-        m_flinchFrame = frame <= static_cast<int>(std::size(kFlinch)) ? frame : 0;
-        ShowFlinch();
-    }
+    UpdateFlinch();
     if (m_state == ENEMY_FROZEN) {
         m_freezeTimer += dt;
         if (m_freezeTimer >= m_freezeDuration) SetState(m_previousState);

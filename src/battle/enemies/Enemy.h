@@ -39,6 +39,8 @@ public:
     bool Hit(double damage, bool armorPenetration);
     // Shows a blow that has not killed: a cream flash and a squash. A fall has a motion of its own.
     void Flinch();
+    // Runs out a flinch also while the battle stands still.
+    void UpdateFlinch();
     void Heal(double fraction);
     // Lets a living enemy fall without a defeat, a grunt or coins.
     void ForceRemove();

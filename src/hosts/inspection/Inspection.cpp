@@ -9,7 +9,6 @@
 #include "display/TextField.h"
 #include "model/Model.h"
 #include "platform/Format.h"
-#include "platform/StoreValue.h"
 #include "shell/Game.h"
 
 namespace marrowick::inspection {
@@ -98,8 +97,11 @@ std::optional<Vector2> Focus() {
 
 std::string StateJson() {
     const Model& model = Model::Instance();
+    // A number that JSON cannot hold is written as null.
+    const double coins = model.GetCoin();
     return Format(R"({{"screen":"{}","battle":"{}","script":"{}","coins":{},"level":{},"highest":{}}})", Screen(),
-                  BattleState(), Script(), model.GetCoin(), model.GetCurrentLevel(), model.GetLevel());
+                  BattleState(), Script(), std::isfinite(coins) ? Format("{}", coins) : "null", model.GetCurrentLevel(),
+                  model.GetLevel());
 }
 
 std::string TreeJson() {

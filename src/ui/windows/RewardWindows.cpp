@@ -51,15 +51,15 @@ public:
         ShowBold("txtReward", Utils::StringFormatNumber(unlock.reward.m_coins));
         Child("reward").GotoAndStop(unlock.unlockLabel);
         OfferDoubleOnMobile("btnClaim");
-        OnPress("btnClaim", [this] {
+        OnPress("btnClaim", [this, level = unlock.palaceLevel] {
             Close();
-            Model::Instance().ClaimUnlockReward(false);
+            Model::Instance().ClaimUnlockReward(level, false);
         });
-        OnPress("btnDouble", [this] {
+        OnPress("btnDouble", [this, level = unlock.palaceLevel] {
             Close();
             // The window has gone by the time the advert answers, and a script may have started.
-            TesselController::Instance().PlayHelperAd([](bool watched) {
-                if (watched) Model::Instance().ClaimUnlockReward(true);
+            TesselController::Instance().PlayHelperAd([level](bool watched) {
+                if (watched) Model::Instance().ClaimUnlockReward(level, true);
             });
         });
     }
