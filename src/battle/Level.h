@@ -185,8 +185,8 @@ public:
 
     // ---- LevelAbsence.cpp: the time away
 
-    // Every return but an advert's pays the time away at once, and makes the day's check (on the mobile edition) and
-    // the report due: they come forward in turn, once nothing is in front of them.
+    // Every return pays the time away at once, and makes the day's check due on the mobile edition, and every return
+    // but an advert's the report: they come forward in turn, once nothing is in front of them.
     void Minimize(bool fromAdvert) override;
     void Maximize(bool fromAdvert) override;
     // Of the report that plays.

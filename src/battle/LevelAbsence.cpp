@@ -35,12 +35,11 @@ void Level::Minimize(bool fromAdvert) {
     Settle();
 }
 
-// Under a video the payment is silent. Otherwise the day's check and the report take their turns, whatever was in
-// front when the player left.
+// The day's check and the report take their turns, whatever was in front when the player left. Under a video, which
+// takes the screen by itself, the payment is silent; a new day may have begun all the same.
 void Level::Maximize(bool fromAdvert) {
     const Absence absence = PayAbsence();
-    if (fromAdvert || !std::exchange(m_minimized, false)) return;
-    m_front.ReportDue(absence);
+    if (std::exchange(m_minimized, false) && !fromAdvert) m_front.ReportDue(absence);
     if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
     m_front.AppReturned();
     Settle();

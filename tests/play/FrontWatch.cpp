@@ -14,7 +14,9 @@ namespace marrowick {
 namespace {
 
 constexpr const char* kReport = "cinematic_absence";
-constexpr std::int64_t kHudSlide = 1000;  // milliseconds in which the HUD has left, with room to spare
+// Frames in which the HUD has left, with room to spare. Frames, not the clock: a stalled frame moves the clock on by
+// seconds, and the HUD by one frame.
+constexpr int kHudSlide = 20;
 constexpr std::int64_t kDay = 24 * 3600 * 1000;
 
 StoreValue Stored(Driver& game, std::string_view store) {
@@ -43,10 +45,11 @@ void FrontWatch::Look() {
         ++m_counts.reports;
         Expect(!window, Format("the report of the time away plays under {}", window ? window->ClipName() : ""));
     }
+    const int frame = battle ? static_cast<const Level&>(State::m_game->GetCurrentState()).FramesDone() : 0;
     if (window && window == m_window.Get()) {
-        LookAtWindow(said);
+        LookAtWindow(said, frame);
     } else {
-        m_windowSince = m_game.host.clock.Milliseconds();
+        m_windowSince = frame;
     }
     m_window = window;
     m_said = said;
@@ -64,11 +67,11 @@ void FrontWatch::Look() {
     ReadTheDisk();
 }
 
-void FrontWatch::LookAtWindow(const std::string& said) {
+void FrontWatch::LookAtWindow(const std::string& said, int frame) {
     ++m_counts.underWindow;
     const std::string& window = m_window->ClipName();
     Expect(said == m_said, Format("under {}, the line \"{}\" became \"{}\"", window, m_said, said));
-    if (m_game.host.clock.Milliseconds() - m_windowSince >= kHudSlide) {
+    if (frame - m_windowSince >= kHudSlide) {
         Expect(!m_game.Visible("btnMenu"), Format("the HUD is shown beside {}", window));
     }
     for (const Walker& walker : m_walkers) {

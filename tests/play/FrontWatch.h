@@ -51,13 +51,13 @@ private:
 
     bool InPlay();
     void Expect(bool holds, const std::string& what);
-    void LookAtWindow(const std::string& said);
+    void LookAtWindow(const std::string& said, int frame);
     void RememberEnemies();
     void ReadTheDisk();
 
     Driver& m_game;
-    Ref<const Clip> m_window;        // in front at the last look
-    std::int64_t m_windowSince = 0;  // the clock's milliseconds when it was first seen
+    Ref<const Clip> m_window;  // in front at the last look
+    int m_windowSince = 0;     // the battle's frame when it was first seen
     std::string m_said;
     std::vector<Walker> m_walkers;
     // The daily reward as the disk held it at the last look.

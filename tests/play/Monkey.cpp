@@ -163,6 +163,8 @@ void Monkey::Look(double before, bool videoBefore, char key) {
         m_books.Shown(kind, text, static_cast<double>(m_game.host.clock.Milliseconds()) / 1000);
     }
     if (m_books.Fault()) Expect(false, *m_books.Fault());
+    m_watch.Look();
+    if (m_watch.Fault()) Expect(false, *m_watch.Fault());
 }
 
 // Until the video has ended; a message that it leaves waits for a click.
@@ -259,6 +261,7 @@ void Monkey::Leave() {
     const double before = m_game.Coins();
     const bool video = Game::IsPlayingAd();
     m_game.GetApp().SetActive(true);
+    m_watch.Returned();
     m_books.Away(battle ? std::min(seconds, kLongestAbsence) : 0, PerSecondAway(), before, m_game.Coins(),
                  PerSecondAway() * kRounding);
     Look(m_game.Coins(), video, 0);
@@ -296,6 +299,7 @@ void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     const double before = city.Get("coins").AsNumber().value_or(600);
     m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
+    m_watch.Returned();
     // Paid while the battle screen was built, at most a frame ago.
     const double due =
         lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;

@@ -2,7 +2,8 @@
 // and ends of the program under windows, videos and reports.
 //
 // It keeps the books of the whole game, over every restart, from what it sees: each reward must pay what its window
-// showed, and the time away must be paid for each second that the clocks moved.
+// showed, and the time away must be paid for each second that the clocks moved. It watches the front as well: one
+// thing at a time, and the day's reward after a return that began a new day.
 #pragma once
 
 #include <functional>
@@ -14,12 +15,13 @@
 
 #include "hosts/headless/driver/Driver.h"
 #include "play/Books.h"
+#include "play/FrontWatch.h"
 
 namespace marrowick {
 
 class Monkey {
 public:
-    Monkey(Driver& game, unsigned seed) : m_game(game), m_random(seed) {}
+    Monkey(Driver& game, unsigned seed) : m_game(game), m_random(seed), m_watch(game) {}
 
     // Does one thing, and lets a little time pass.
     void Act();
@@ -33,6 +35,7 @@ public:
     // What the books have found wrong, if anything.
     const std::optional<std::string>& Fault() const { return m_fault; }
     const Books& GetBooks() const { return m_books; }
+    const FrontWatch& GetWatch() const { return m_watch; }
     // Clicks whatever is in front until the battle is in play again, minding the books.
     [[nodiscard]] bool ReturnToPlay();
     // Something that the test does itself, minding the books.
@@ -90,6 +93,7 @@ private:
     bool m_hasReset = false;
     bool m_restarted = false;
     Books m_books;
+    FrontWatch m_watch;
     std::vector<RewardWindow> m_windows;   // open, and not yet claimed
     std::vector<RewardWindow> m_doubling;  // closed, with the video that pays them still to answer
     std::optional<std::string> m_fault;
