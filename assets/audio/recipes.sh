@@ -14,10 +14,11 @@ readonly TUBA=58 HORNS=60 WOODBLOCK=115 TAIKO=116
 
 # Interface
 
+# Begins after a few milliseconds of silence, which keep the encoder from smearing its onset over the first sample.
 recipe_sfx_button_enter() {
-    tone 0 0 "decay 0.07" sine 880
-    noise 0 -12 "decay 0.025" bandpass 2200 1.5q
-    mix 0.07 -11.3
+    tone 0.005 0 "decay 0.07" sine 880
+    noise 0.005 -12 "decay 0.025" bandpass 2200 1.5q
+    mix 0.075 -11.3
 }
 
 recipe_sfx_button_press() {

@@ -72,6 +72,7 @@ constexpr size_t kBeforeCut = kRate / 4;
 constexpr size_t kAfterCut = kRate / 10;
 constexpr float kAudible = 0.001F;  // -60 dBFS
 constexpr size_t kFit = kRate / 500;
+constexpr size_t kSearch = kRate / 1000;
 
 // The largest step from one sample to the next of `channel` in [from, to).
 float LargestStep(const std::vector<float>& samples, unsigned channel, size_t from, size_t to) {
@@ -103,17 +104,38 @@ void PrintClicks(const std::vector<float>& samples, const char* cuts) {
 // is scaled to fit the first two milliseconds of the two, the second copy has begun.
 void PrintApart(const std::vector<float>& samples) {
     const size_t frames = samples.size() / 2;
-    size_t onset = 0;
-    while (onset < frames && std::abs(samples[onset * 2 + 1]) <= kAudible) ++onset;
-    double both = 0, one = 0;
-    for (size_t frame = onset; frame < std::min(onset + kFit, frames); ++frame) {
-        both += samples[frame * 2] * samples[frame * 2 + 1];
-        one += samples[frame * 2 + 1] * samples[frame * 2 + 1];
+    const auto onset = [&](unsigned channel) {
+        size_t frame = 0;
+        while (frame < frames && std::abs(samples[frame * 2 + channel]) <= kAudible) ++frame;
+        return frame;
+    };
+    // Each recording has its own onset: the lag near it at which the two agree best.
+    const size_t one = onset(1);
+    size_t two = onset(0), near = two;
+    double best = -1;
+    for (size_t lag = near > kSearch ? near - kSearch : 0; lag < std::min(near + kSearch, frames - kFit); ++lag) {
+        double product = 0, power = 0;
+        for (size_t i = 0; i < kFit && one + i < frames; ++i) {
+            product += samples[(lag + i) * 2] * samples[(one + i) * 2 + 1];
+            power += samples[(lag + i) * 2] * samples[(lag + i) * 2];
+        }
+        if (power > 0 && product / std::sqrt(power) > best) {
+            best = product / std::sqrt(power);
+            two = lag;
+        }
     }
-    const double scale = one > 0 ? both / one : 0;
-    for (size_t frame = onset; frame < frames; ++frame) {
-        if (std::abs(samples[frame * 2] - scale * samples[frame * 2 + 1]) > kAudible) {
-            std::printf("apart=%.1f\n", 1000.0 * static_cast<double>(frame - onset) / kRate);
+    const size_t length = frames - std::max(two, one);
+    const auto both = [&](size_t i) { return samples[(two + i) * 2]; };
+    const auto single = [&](size_t i) { return samples[(one + i) * 2 + 1]; };
+    double product = 0, power = 0;
+    for (size_t i = 0; i < std::min(kFit, length); ++i) {
+        product += both(i) * single(i);
+        power += single(i) * single(i);
+    }
+    const double scale = power > 0 ? product / power : 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::abs(both(i) - scale * single(i)) > kAudible) {
+            std::printf("apart=%.1f\n", 1000.0 * static_cast<double>(i) / kRate);
             return;
         }
     }

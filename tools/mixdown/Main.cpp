@@ -1,12 +1,14 @@
 // Records what a player hears in a scripted battle. The game plays the battle headless on its virtual clock and notes
-// each sound it asks for, with its frame; then the desktop's own mixer plays those sounds at their frames through
-// SDL's disk driver, which writes the mix to a file: 16-bit stereo at 44.1 kHz, as the device would get it.
+// each sound it asks for, with its frame; then the desktop's own mixer plays those sounds at their frames to SDL's disk
+// driver, and the mix that it hands over is written to a file: 16-bit stereo at 44.1 kHz, as the device gets it.
 //
 // Some scenes call the mixer without the game: tune-stops stops the music at many points of its wave, each time from
 // another track, and tune-plays lets it play on there; pair:ASSET starts two copies of an effect in one frame, and
 // single:ASSET one.
 //
-// usage: marrowick-mixdown SCENE SECONDS all|music|effects FILE
+// usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
+//   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
+//   to play them.
 //   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, pair:ASSET or single:ASSET.
 // Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line.
 #include <SDL.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -34,8 +37,6 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBytesPerSample = 4;  // two channels of 16 bits
-// Milliseconds that the disk driver waits after each block: ten times as fast as a device plays.
-constexpr const char* kDiskDelay = "2";
 constexpr double kHudIn = 0.5;
 constexpr int kFramesPerSecond = 30;  // for the scenes without the game, as the game's
 
@@ -146,14 +147,6 @@ std::vector<Battle> Battles() {
     return battles;
 }
 
-std::atomic<long long> g_mixed{0};  // samples the mixer has handed to the device
-
-void CountMixed(int, void*, int bytes, void*) { g_mixed += bytes / kBytesPerSample; }
-
-void WaitForMixer(long long samples) {
-    while (g_mixed < samples) std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
 // The calls of the battle's first seconds, and its frame rate.
 std::pair<std::vector<Call>, int> Play(const Battle& battle, double seconds) {
     Notebook notebook;
@@ -174,44 +167,117 @@ bool Wanted(const Call& call, std::string_view stem) {
     return true;
 }
 
-// Plays the calls into the file, each on the first block that begins at or after its frame.
-void Mix(const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem, const char* file) {
+// Plays the calls through the mixer on its own thread, between one block and the next, so that each call lands on the
+// first block that begins at or after its frame however fast the device runs, and writes each block to the file.
+class Replay {
+public:
+    Replay(Mixer& mixer, const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
+           const std::string& file)
+        : m_mixer(mixer),
+          m_calls(calls),
+          m_next(calls.begin()),
+          m_framesPerSecond(framesPerSecond),
+          m_wanted(static_cast<long long>(std::ceil(seconds * kSampleRate))),
+          m_stem(stem),
+          m_out(file, std::ios::binary) {
+        if (!m_out) throw std::runtime_error("cannot write " + file);
+    }
+
+    // The mixer's last step before the device.
+    static void Block(int, void* stream, int bytes, void* replay) {
+        static_cast<Replay*>(replay)->Block(stream, bytes);
+    }
+
+    void WaitUntilDone() const {
+        while (!m_done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    void Block(void* stream, int bytes) {
+        if (m_done) return;
+        // The block that was mixed before the first calls is left out.
+        if (m_primed) {
+            const long long samples = std::min<long long>(bytes / kBytesPerSample, m_wanted - m_mixed);
+            m_out.write(static_cast<const char*>(stream), static_cast<std::streamsize>(samples * kBytesPerSample));
+            m_mixed += samples;
+        }
+        m_primed = true;
+        if (m_mixed >= m_wanted) {
+            m_out.flush();
+            m_done = true;
+            return;
+        }
+        for (; m_frame * kSampleRate / m_framesPerSecond <= m_mixed; ++m_frame) PlayFrame();
+    }
+
+    void PlayFrame() {
+        m_mixer.ReportEndings();
+        for (; m_next != m_calls.end() && m_next->frame <= m_frame; ++m_next) {
+            if (Wanted(*m_next, m_stem)) Play(*m_next);
+        }
+    }
+
+    void Play(const Call& call) {
+        switch (call.kind) {
+            case Call::Kind::Effect: m_playbacks[call.playback] = m_mixer.Play(call.asset, {}); break;
+            case Call::Kind::Track:
+                if (m_track) Cut();
+                m_track = m_playbacks[call.playback] = m_mixer.PlayTrack(call.asset);
+                break;
+            case Call::Kind::Stop:
+                if (const auto played = m_playbacks.find(call.playback); played != m_playbacks.end()) {
+                    if (played->second == m_track) {
+                        Cut();
+                        m_track = 0;
+                    }
+                    m_mixer.Stop(played->second);
+                }
+                break;
+        }
+    }
+
+    // Where the next block begins.
+    void Cut() const { std::cout << "cut " << m_mixed << "\n"; }
+
+    Mixer& m_mixer;
+    const std::vector<Call>& m_calls;
+    std::vector<Call>::const_iterator m_next;
+    int m_framesPerSecond;
+    long long m_frame = 0;
+    long long m_mixed = 0;  // samples written
+    long long m_wanted;
+    std::string_view m_stem;
+    std::ofstream m_out;
+    std::map<Audio::Playback, Audio::Playback> m_playbacks;  // the game's, and the mixer's
+    Audio::Playback m_track = 0;
+    bool m_primed = false;
+    std::atomic<bool> m_done{false};
+};
+
+// The device writes nowhere and as fast as it can: the mix is taken from the mixer's last step.
+void Mix(const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
+         const std::string& file) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file, 1);
-    setenv("SDL_DISKAUDIODELAY", kDiskDelay, 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
     const AssetFolder assets;
     Mixer mixer(assets);
-    if (!Mix_RegisterEffect(MIX_CHANNEL_POST, CountMixed, nullptr, nullptr)) throw std::runtime_error(Mix_GetError());
-    std::map<Audio::Playback, Audio::Playback> playbacks;  // the game's, and the mixer's
-    Audio::Playback track = 0;
-    const auto frames = static_cast<int>(std::ceil(seconds * framesPerSecond));
-    auto call = calls.begin();
-    for (int frame = 0; frame <= frames; ++frame) {
-        WaitForMixer(static_cast<long long>(frame) * kSampleRate / framesPerSecond);
-        SDL_LockAudio();
-        const long long now = g_mixed;  // where the next block begins
-        mixer.ReportEndings();
-        for (; call != calls.end() && call->frame <= frame; ++call) {
-            if (!Wanted(*call, stem)) continue;
-            switch (call->kind) {
-                case Call::Kind::Effect: playbacks[call->playback] = mixer.Play(call->asset, {}); break;
-                case Call::Kind::Track:
-                    if (track) std::cout << "cut " << now << "\n";
-                    track = playbacks[call->playback] = mixer.PlayTrack(call->asset);
-                    break;
-                case Call::Kind::Stop:
-                    if (const auto played = playbacks.find(call->playback); played != playbacks.end()) {
-                        if (std::exchange(track, played->second == track ? 0 : track) != track) {
-                            std::cout << "cut " << now << "\n";
-                        }
-                        mixer.Stop(played->second);
-                    }
-                    break;
-            }
-        }
-        SDL_UnlockAudio();
+    Replay replay(mixer, calls, framesPerSecond, seconds, stem, file);
+    if (!Mix_RegisterEffect(MIX_CHANNEL_POST, Replay::Block, nullptr, &replay)) {
+        throw std::runtime_error(Mix_GetError());
     }
-    WaitForMixer(static_cast<long long>(std::ceil(seconds * kSampleRate)));
+    replay.WaitUntilDone();
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, Replay::Block);
+}
+
+void Write(const std::vector<Call>& calls, const std::string& file) {
+    std::ofstream out(file);
+    for (const Call& call : calls) {
+        constexpr const char* kKinds[] = {"effect", "track", "stop"};
+        out << call.frame << ' ' << kKinds[static_cast<int>(call.kind)] << ' '
+            << (call.asset.empty() ? "-" : call.asset) << ' ' << call.playback << '\n';
+    }
+    if (!out) throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace
@@ -220,8 +286,9 @@ void Mix(const std::vector<Call>& calls, int framesPerSecond, double seconds, st
 int main(int argc, char** argv) {
     using namespace marrowick;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 4 || (arguments[2] != "all" && arguments[2] != "music" && arguments[2] != "effects")) {
-        std::cerr << "usage: marrowick-mixdown SCENE SECONDS all|music|effects FILE\n";
+    const std::vector<std::string_view> stems{"all", "music", "effects", "calls"};
+    if (arguments.size() != 4 || std::find(stems.begin(), stems.end(), arguments[2]) == stems.end()) {
+        std::cerr << "usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE\n";
         return 2;
     }
     try {
@@ -241,7 +308,11 @@ int main(int argc, char** argv) {
         } else {
             throw std::runtime_error(std::string("there is no scene ") + std::string(scene));
         }
-        Mix(played.first, played.second, seconds, arguments[2], arguments[3].c_str());
+        if (arguments[2] == "calls") {
+            Write(played.first, arguments[3]);
+        } else {
+            Mix(played.first, played.second, seconds, arguments[2], arguments[3]);
+        }
     } catch (const std::exception& error) {
         std::cerr << "marrowick-mixdown: " << error.what() << "\n";
         return 1;
