@@ -98,6 +98,7 @@ async function replay({ calls, seconds, framesPerSecond }) {
   const begin = audio.currentTime + 0.2;
   const stop = await record(Math.round(begin * rate), Math.ceil(seconds * rate));
   const cuts = [];
+  const trackCalls = [];
   let track = null;
   let next = 0;
   let frame = -1;
@@ -112,7 +113,10 @@ async function replay({ calls, seconds, framesPerSecond }) {
           cuts.push(Math.round(now * rate) - Math.round(begin * rate));
         }
         if (kind === 'effect') played.playEffect.call(sound, id, asset, false);
-        if (kind === 'track') played.playTrack.call(sound, (track = id), asset);
+        if (kind === 'track') {
+          trackCalls.push(Math.round(now * rate) - Math.round(begin * rate));
+          played.playTrack.call(sound, (track = id), asset);
+        }
         if (kind === 'stop') {
           played.stop.call(sound, id);
           if (id === track) track = null;
@@ -123,7 +127,7 @@ async function replay({ calls, seconds, framesPerSecond }) {
     };
     step();
   });
-  return { buses: stop(), cuts };
+  return { buses: stop(), cuts, trackCalls };
 }
 
 async function callsOf(folder, scene, seconds) {
@@ -139,29 +143,46 @@ async function callsOf(folder, scene, seconds) {
     });
 }
 
+/** Opens the page on the battle screen, with its sound woken and its effects decoded. */
+async function openWithSound(t, open, address) {
+  const game = await open(t, { stores, address, prepare: tap });
+  await game.loaded();
+  await game.click('btnPlay');
+  await game.runUntil(() => marrowick.state().screen === 'Level');
+  // Time to decode the effects.
+  await game.run(5);
+  return game;
+}
+
+// The first frame of a recording, 16-bit stereo in base64, that is above -60 dBFS.
+function onset(recording) {
+  const samples = new Int16Array(new Uint8Array(Buffer.from(recording, 'base64')).buffer);
+  const at = samples.findIndex((sample) => Math.abs(sample) > 32);
+  return at < 0 ? Infinity : Math.floor(at / 2);
+}
+
+function serveWithSound(t) {
+  return serveSite(t, ({ url }, response) => {
+    if (new URL(url, 'http://page').pathname !== '/sound.js') return false;
+    response.setHeader('Content-Type', 'text/javascript');
+    response.end(soundScript);
+    return true;
+  });
+}
+
 describe('the page mix', () => {
   const open = useBrowser();
 
   it('is as loud, as balanced and as clean as the measure asks', async (t) => {
     const folder = mkdtempSync(path.join(tmpdir(), 'mix-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
-    const address = await serveSite(t, ({ url }, response) => {
-      if (new URL(url, 'http://page').pathname !== '/sound.js') return false;
-      response.setHeader('Content-Type', 'text/javascript');
-      response.end(soundScript);
-      return true;
-    });
+    const address = await serveWithSound(t);
 
     // All at once, each in a page of its own, since each takes its time in real time.
     await Promise.all(
       SCENES.map(async ([scene, seconds]) => {
         const calls = await callsOf(folder, scene, seconds);
-        const game = await open(t, { stores, address, prepare: tap });
-        await game.loaded();
-        await game.click('btnPlay');
-        await game.runUntil(() => marrowick.state().screen === 'Level');
-        // Time to decode the effects.
-        await game.run(5);
+        const game = await openWithSound(t, open, address);
         const { buses, cuts } = await game.page.evaluate(replay, { calls, seconds, framesPerSecond: 30 });
         assert.equal(buses.length, 2, 'the page has a bus for the music and one for the effects');
         ['music', 'effects'].forEach((bus, i) => {
@@ -174,5 +195,20 @@ describe('the page mix', () => {
     const measured = await run(MEASURE, ['--recorded', folder]).catch((failure) => failure);
     console.log(measured.stdout);
     assert.equal(measured.code ?? 0, 0, measured.stdout);
+  });
+
+  // A figure, not a verdict: how long a tune takes to be heard, with the processor as it is and four times as slow.
+  it('tells how soon a tune is heard', async (t) => {
+    const calls = [{ frame: 0, kind: 'track', asset: 'music_normal', playback: 1 }];
+    const address = await serveWithSound(t);
+    for (const slowdown of [1, 4]) {
+      const game = await openWithSound(t, open, address);
+      const cdp = await game.page.context().newCDPSession(game.page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+      const { buses, trackCalls } = await game.page.evaluate(replay, { calls, seconds: 8, framesPerSecond: 30 });
+      const milliseconds = ((onset(buses[0]) - trackCalls[0]) / 44100) * 1000;
+      console.log(`a tune is heard ${milliseconds.toFixed(0)} ms after it is asked for, at ${slowdown}x slowdown`);
+      assert.ok(Number.isFinite(milliseconds), 'the tune was never heard');
+    }
   });
 });
