@@ -9,6 +9,7 @@
 #include "hosts/desktop/common/Program.h"
 #include "platform/Format.h"
 #include "platform/GameRun.h"
+#include "platform/Numbers.h"
 
 namespace marrowick {
 
@@ -21,8 +22,8 @@ constexpr int kAnyVoice = -1;
 constexpr int kEveryVoice = -1;
 
 // The mix, as the page has it too. The files carry the balance of one sound to another; the buses set music against
-// effects, and the effects' bus shares its level out among the effects that sound, so that a volley is louder than
-// one shot but not by as much as its copies add up to.
+// effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each add up
+// to the power of one, so that a full battle stands about as loud as a quiet one.
 constexpr double kMusicGain = 1.0;
 constexpr double kEffectsGain = 1.0;
 constexpr int kEffectsAtFullLevel = 1;
@@ -31,7 +32,7 @@ constexpr int kTrackFadeMilliseconds = 40;
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 constexpr int kStaggerSamples = kSampleRate * 15 / 1000;
 
-int Volume(double gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int Volume(double gain) { return std::clamp(ToInt(std::round(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 
 // The share of each sounding effect.
 double EffectsGain(int sounding) {

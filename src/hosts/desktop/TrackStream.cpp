@@ -5,6 +5,7 @@
 
 #define STB_VORBIS_HEADER_ONLY
 #include "hosts/desktop/VorbisOptions.h"
+#include "platform/Numbers.h"
 
 namespace marrowick {
 
@@ -37,7 +38,7 @@ void TrackStream::MixInto(std::int16_t* mix, int frames, double gain) {
             for (int channel = 0; channel < kChannels; ++channel) {
                 std::int16_t& out = mix[frame * kChannels + channel];
                 const double sum = out + m_chunk[static_cast<size_t>(frame * kChannels + channel)] * m_level * gain;
-                out = static_cast<std::int16_t>(std::clamp(std::lround(sum), -32768L, 32767L));
+                out = static_cast<std::int16_t>(std::clamp(ToInt(std::round(sum)), -32768, 32767));
             }
             m_level = std::max(m_level - m_fall, 0.0);
         }

@@ -9,7 +9,8 @@ const VOICES = 32;
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
 // The mix, as the desktop's mixer has it too. The files carry the balance of one sound to another; the buses set music
-// against effects, and the effects' bus shares its level out among the effects that sound.
+// against effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each
+// add up to the power of one, so that a full battle stands about as loud as a quiet one.
 const MUSIC_GAIN = 1;
 const EFFECTS_GAIN = 1;
 const EFFECTS_AT_FULL_LEVEL = 1;
