@@ -37,7 +37,9 @@ void TrackStream::MixInto(std::int16_t* mix, int frames, double gain) {
         for (int frame = 0; frame < decoded; ++frame) {
             for (int channel = 0; channel < kChannels; ++channel) {
                 std::int16_t& out = mix[frame * kChannels + channel];
-                const double sum = out + m_chunk[static_cast<size_t>(frame * kChannels + channel)] * m_level * gain;
+                const double sum =
+                    out +
+                    m_chunk[static_cast<size_t>(frame) * kChannels + static_cast<size_t>(channel)] * m_level * gain;
                 out = static_cast<std::int16_t>(std::clamp(ToInt(std::round(sum)), -32768, 32767));
             }
             m_level = std::max(m_level - m_fall, 0.0);
