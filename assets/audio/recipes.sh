@@ -14,29 +14,31 @@ readonly TUBA=58 HORNS=60 WOODBLOCK=115 TAIKO=116
 
 # Interface
 
+# Begins after a few milliseconds of silence, which keep the encoder from smearing its onset over the first sample.
 recipe_sfx_button_enter() {
-    tone 0 0 "decay 0.07" sine 880
-    noise 0 -12 "decay 0.025" bandpass 2200 1.5q
-    mix 0.07 -21
+    tone 0.005 0 "decay 0.07" sine 880
+    noise 0.005 -12 "decay 0.025" bandpass 2200 1.5q
+    mix 0.075 -11.3
 }
 
 recipe_sfx_button_press() {
     notes 0 -3 $WOODBLOCK "G" lowpass 4000
     tone 0 -3 "decay 0.09" sine 330/180
     notes 0.03 -3 $MARIMBA "d"
-    mix 0.2 -15
+    mix 0.2 -14
 }
 
 recipe_sfx_tutorial_arrow_squish() {
     tone 0 0 "swell 0.01 0.09" sine 440/190
     tone 0.07 -3 "swell 0.03 0.15" triangle 220:560 lowpass 1500 tremolo 32 45
     noise 0 -15 "swell 0.015 0.08" bandpass 1100 2q
-    mix 0.25 -19
+    mix 0.25 -13.3
 }
 
 # Enemies
 
-# grunt SECONDS PITCH FORMANT1 FORMANT2: a breath, then a falling voice through the resonances of a vowel
+# grunt SECONDS PITCH FORMANT1 FORMANT2 PEAK_DB: a breath, then a falling voice through the resonances of a vowel. Each
+# vowel takes its own peak, so that all sound equally loud: a kill picks one at random.
 grunt() {
     noise 0 -17 "swell 0.02 0.08" bandpass "$4" 1.5q
     tone 0.01 0 "swell 0.02 $1" sawtooth "$2" bandpass "$3" 4q bandpass "$3" 1q
@@ -44,13 +46,13 @@ grunt() {
     tone 0.01 -21 "swell 0.02 $1" sawtooth "$2" bandpass 2500 7q bandpass 2500 3q
     tone 0.01 -9 "swell 0.02 $1" sawtooth "$2" lowpass 260
     noise "$(calc "$1 / 2")" -22 "swell 0.04 0.12" bandpass "$4" 1q lowpass 3000
-    mix "$(calc "$1 + 0.04")" -21
+    mix "$(calc "$1 + 0.04")" "$5"
 }
 
-recipe_sfx_grunt_01() { grunt 0.2 175:100 620 1150; }  # "uh"
-recipe_sfx_grunt_02() { grunt 0.18 215:125 400 850; }  # "oof"
-recipe_sfx_grunt_03() { grunt 0.23 150:88 740 1300; }  # "agh"
-recipe_sfx_grunt_04() { grunt 0.19 195:115 520 1700; } # "eh"
+recipe_sfx_grunt_01() { grunt 0.2 175:100 620 1150 -8.3; }   # "uh"
+recipe_sfx_grunt_02() { grunt 0.18 215:125 400 850 -11.7; }  # "oof"
+recipe_sfx_grunt_03() { grunt 0.23 150:88 740 1300 -7.3; }   # "agh"
+recipe_sfx_grunt_04() { grunt 0.19 195:115 520 1700 -11.4; } # "eh"
 
 # Towers
 
@@ -58,14 +60,14 @@ recipe_sfx_arrow_fly() {
     tone 0 -3 "decay 0.1" sawtooth 230:170 lowpass 900
     noise 0.01 0 "swell 0.04 0.13" bandpass 2300 1.5q lowpass 5000
     noise 0.06 -4 "swell 0.04 0.12" bandpass 1300 2q lowpass 4000
-    mix 0.19 -22
+    mix 0.19 -9.5
 }
 
 recipe_sfx_arrow_hit() {
     tone 0 -2 "decay 0.08" sine 340/130
     noise 0 0 "decay 0.05" bandpass 1200 1q lowpass 4000
     tone 0.012 -12 "decay 0.12" triangle 410:380 tremolo 48 90
-    mix 0.13 -21
+    mix 0.13 -3
 }
 
 recipe_sfx_canon_shot() {
@@ -73,7 +75,7 @@ recipe_sfx_canon_shot() {
     noise 0 0 "decay 0.2" highpass 150 lowpass 2200
     notes 0 -5 $TAIKO "G,3"
     noise 0.02 -9 "swell 0.02 0.32" highpass 90 lowpass 550
-    mix 0.38 -16
+    mix 0.38 -8.6
 }
 
 # Starts a little late, so that its crack and that of a shot in the same frame do not add up.
@@ -82,21 +84,21 @@ recipe_sfx_canon_explosion() {
     noise 0.02 0 "swell 0.04 0.55" highpass 70 lowpass 520 overdrive 12
     tone 0.03 -5 "decay 0.45" sine 105/38
     noise 0.12 -15 "swell 0.05 0.4" bandpass 1900 1q tremolo 23 90
-    mix 0.62 -17
+    mix 0.62 -8.7
 }
 
 recipe_sfx_ninja_stars() {
     noise 0 0 "swell 0.06 0.3" bandpass 3000 2q lowpass 7000 tremolo 26 95
     tone 0 -12 "decay 0.25" sine 3520/3300
     tone 0.05 -14 "decay 0.25" sine 2349/2200
-    mix 0.31 -20
+    mix 0.31 -10.2
 }
 
 recipe_sfx_freeze() {
     noise 0 -4 "decay 0.09" highpass 2500 lowpass 9000 tremolo 70 90
     notes 0.01 0 $CELESTA "a''/2 e''/2 d''/2 a'2"
     noise 0.02 -9 "swell 0.08 0.42" bandpass 5500 2q tremolo 37 50
-    mix 0.5 -20 reverb 35
+    mix 0.5 -15.8 reverb 35
 }
 
 recipe_sfx_construction() {
@@ -109,37 +111,38 @@ recipe_sfx_construction() {
     notes 0 -3 $WOODBLOCK "C2 D2 E7 D2 G2"
     noise 0.6 -7 "swell 0.1 0.21" bandpass 1700 2q tremolo 62 90
     noise 0.82 -8 "swell 0.1 0.22" bandpass 1200 2q tremolo 48 90
-    mix 1.55 -12 reverb 20
+    mix 1.55 -6.6 reverb 20
 }
 
 recipe_sfx_tower_level_up() {
     notes 0 0 $HARP "d/2 e/2 a/2 d'4"
     notes 0.1 -4 $CELESTA "a'/2 d''4"
-    mix 0.65 -14 reverb 30
+    mix 0.65 -10.8 reverb 30
 }
 
 # The player's hand
 
-# strike SWISH_HZ RING_HZ THUD_HZ: a blade's swish, its bite, and two partials of ringing steel
+# strike SWISH_HZ RING_HZ THUD_HZ PEAK_DB: a blade's swish, its bite, and two partials of ringing steel; each as loud as
+# the others, since a click picks one at random
 strike() {
     noise 0 -5 "swell 0.025 0.06" bandpass "$1" 1.2q
     noise 0.025 0 "decay 0.08" bandpass 1500 0.7q lowpass 6000
     tone 0.025 -2 "decay 0.11" sine "$3/80"
     tone 0.025 -11 "decay 0.2" sine "$2"
     tone 0.025 -16 "decay 0.14" sine "$(calc "$2 * 2.76")"
-    mix 0.23 -16
+    mix 0.23 "$4"
 }
 
-recipe_sfx_click_attack_01() { strike 2600 1175 250; }
-recipe_sfx_click_attack_02() { strike 3300 1319 290; }
-recipe_sfx_click_attack_03() { strike 2100 880 215; }
+recipe_sfx_click_attack_01() { strike 2600 1175 250 -4.7; }
+recipe_sfx_click_attack_02() { strike 3300 1319 290 -3.9; }
+recipe_sfx_click_attack_03() { strike 2100 880 215 -3.2; }
 
 recipe_sfx_collect_coin() {
     tone 0 -4 "decay 0.12" sine 1760
     tone 0.05 0 "decay 0.26" sine 2349
     tone 0.05 -9 "decay 0.22" sine 1175
     tone 0.05 -20 "decay 0.08" sine 6480
-    mix 0.3 -22
+    mix 0.3 -17.1
 }
 
 # Waves
@@ -149,14 +152,14 @@ recipe_sfx_wave_win() {
     notes 0 -3 $HORNS "[A,D] z [A,E] [DAd]6"
     notes 0.3 -9 $GLOCKENSPIEL "a d' a'4"
     notes 0.3 -6 $TIMPANI "D,6"
-    mix 1.5 -11 reverb 40
+    mix 1.5 -7.7 reverb 40
 }
 
 recipe_sfx_wave_lose() {
     notes 0 0 $TROMBONE "A,2 G,2 E,2 D,7"
     notes 0 -4 $HORNS "F2 D2 ^C2 [A,D]7"
     notes 0.6 -5 $TIMPANI "D,,6"
-    mix 1.8 -13 reverb 40
+    mix 1.8 -12.2 reverb 40
 }
 
 # Intros

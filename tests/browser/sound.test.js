@@ -43,12 +43,12 @@ function listen() {
     }
   };
   window.AudioBufferSourceNode = class extends AudioBufferSourceNode {
-    start() {
+    start(...when) {
       voices.add(this);
       this.addEventListener('ended', () => voices.delete(this));
       started = this;
       if (this.loop) loops.push(this.buffer);
-      super.start();
+      super.start(...when);
     }
   };
   window.listenToEffect = (asset, play) => {

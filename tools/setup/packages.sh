@@ -13,7 +13,8 @@
     WEB_PACKAGES=(emscripten)
     TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
     STYLE_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck)
-    AUDIO_PACKAGES=(sox)
+    # The meter of loudness is built as it is needed.
+    AUDIO_PACKAGES=(sox libebur128-dev)
     WINDOW_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick procps)
     # Each browser engine that plays the page, and a display for those that need one to get WebGL.
     BROWSER_PACKAGES=(chromium ca-certificates firefox-esr webkit2gtk-driver xvfb)

@@ -1,12 +1,19 @@
-// The game's sound through SDL_mixer: 32 effects at once, and one streamed track. Without an audio device, without a
-// free voice or without its file, a sound is silent and ends at once.
+// The game's sound through SDL_mixer: 32 effects at once, and one track, decoded as it plays. Without an audio device,
+// without a free voice or without its file, a sound is silent and ends at once. A track that is stopped or replaced
+// fades out while the next one starts.
+//
+// The two buses, the effects' share of the bus and the stagger of copies started together are those of the page's
+// Web Audio graph, so that both hosts sound alike.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "hosts/desktop/TrackStream.h"
 #include "hosts/desktop/common/AssetFolder.h"
 #include "hosts/desktop/common/GlWindow.h"
 #include "platform/Host.h"
@@ -22,21 +29,29 @@ public:
     Playback PlayTrack(std::string_view asset) override;
     void Stop(Playback playback) override;
 
-    // Posts the notices of the effects that have ended. Call it before every frame.
+    // Posts the notices of the effects that have ended, and lets go of tracks that have faded. Call it before every
+    // frame.
     void ReportEndings();
 
 private:
     static constexpr int kVoices = 32;
 
     std::string FileOf(std::string_view asset) const;
-    Mix_Chunk* Effect(std::string_view asset);
+    // A copy of the effect that starts later, for each copy already started in this frame.
+    Mix_Chunk* Effect(std::string_view asset, int startedBefore);
     std::optional<int> VoiceOf(Playback playback) const;
     Playback NextPlayback();
+    void FadeOutTrack();
+    void BalanceEffects();
+    // On the audio thread.
+    static void MixTracks(void* mixer, Uint8* stream, int bytes);
 
     const AssetFolder& m_assets;
     bool m_open = false;
     std::map<std::string, SdlPointer<Mix_Chunk, Mix_FreeChunk>, std::less<>> m_effects;
-    SdlPointer<Mix_Music, Mix_FreeMusic> m_track;
+    std::map<std::string, SdlPointer<Mix_Chunk, Mix_FreeChunk>, std::less<>> m_staggered;
+    std::map<std::string, int, std::less<>> m_startedThisFrame;
+    std::vector<std::unique_ptr<TrackStream>> m_tracks;  // the one that plays last, after those that fade out
     Playback m_trackPlayback = 0;
     std::array<Playback, kVoices> m_voices{};  // what each voice played last
     std::map<Playback, std::function<void()>> m_listeners;

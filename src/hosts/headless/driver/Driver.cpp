@@ -29,7 +29,8 @@ const Library& Driver::Assets() {
 void Driver::Launch() {
     Storage& storage = m_options.storage ? *m_options.storage : host.storage;
     DeviceServices* services = m_options.sandbox ? &sandbox : nullptr;
-    const Host devices{host.clock, storage, host.audio, host.device, host.http, host.page, services, host.seed};
+    Audio& audio = m_options.audio ? *m_options.audio : host.audio;
+    const Host devices{host.clock, storage, audio, host.device, host.http, host.page, services, host.seed};
     m_app = std::make_unique<App>(devices, Assets(), m_options.width, m_options.height);
     if (m_options.start) Start();
 }

@@ -24,6 +24,7 @@ struct DriverOptions {
     int height = Stage::kHeight;
     bool start = true;           // false leaves the game on its loading screen
     Storage* storage = nullptr;  // in place of the stores in memory
+    Audio* audio = nullptr;      // in place of the record of sounds
     bool sandbox = false;        // gives the device the services of Driver::sandbox
 };
 

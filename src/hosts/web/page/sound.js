@@ -8,6 +8,18 @@ const VOICES = 32;
 // That of the files: resampling would put a click into a loop's seam.
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+// The mix, as the desktop's mixer has it too. The files carry the balance of one sound to another; the buses set music
+// against effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each
+// add up to the power of one, so that a full battle stands about as loud as a quiet one.
+const MUSIC_GAIN = 1;
+const EFFECTS_GAIN = 1;
+const EFFECTS_AT_FULL_LEVEL = 1;
+// A tune that stops mid-wave would click.
+const TRACK_FADE = 0.04;
+// Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
+const STAGGER = 0.015;
+
+const effectsGain = (sounding) => EFFECTS_GAIN * Math.min(1, Math.sqrt(EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)));
 
 const isTrack = (asset) => asset.startsWith('music_');
 
@@ -20,6 +32,9 @@ export class Sound {
   #track = null; // decoded it takes 21 to 42 MB, so only the one that plays is kept
   #unreadable = new Set(); // of assets, each reported once
   #decoder;
+  #musicBus = null;
+  #effectsBus = null;
+  #startedThisTick = new Map(); // copies, by asset
 
   constructor(program) {
     this.#program = program;
@@ -44,20 +59,31 @@ export class Sound {
       queueMicrotask(ended);
       return;
     }
-    const voice = this.#start({ buffer });
-    voice.onended = ended;
+    const copies = this.#startedThisTick.get(asset) ?? 0;
+    this.#startedThisTick.set(asset, copies + 1);
+    const voice = this.#start({ buffer }, this.#effectsBus, copies * STAGGER);
+    voice.onended = () => {
+      ended();
+      this.#balanceEffects();
+    };
     this.#voices.set(playback, voice);
+    this.#balanceEffects();
   }
 
   async playTrack(playback, asset) {
     this.#stopTrack();
     const track = (this.#track = { playback });
     const buffer = await this.#decode(asset, () => this.#track === track);
-    if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
+    if (buffer && this.#track === track) {
+      track.level = new GainNode(this.#context);
+      track.level.connect(this.#musicBus);
+      track.voice = this.#start({ buffer, loop: true }, track.level);
+    }
   }
 
   /** After each of the game's ticks, which began at `tickBegan`, to decode a little. */
   work(tickBegan) {
+    this.#startedThisTick.clear();
     this.#decoder.work(tickBegan);
   }
 
@@ -73,8 +99,17 @@ export class Sound {
   }
 
   #stopTrack() {
-    this.#track?.voice?.stop();
+    const { voice, level } = this.#track ?? {};
     this.#track = null;
+    if (!voice) return;
+    const now = this.#context.currentTime;
+    level.gain.setValueAtTime(1, now);
+    level.gain.linearRampToValueAtTime(0, now + TRACK_FADE);
+    voice.stop(now + TRACK_FADE);
+  }
+
+  #balanceEffects() {
+    this.#effectsBus?.gain.setValueAtTime(effectsGain(this.#voices.size), this.#context.currentTime);
   }
 
   #wake() {
@@ -84,6 +119,10 @@ export class Sound {
       } catch {
         return;
       }
+      this.#musicBus = new GainNode(this.#context, { gain: MUSIC_GAIN });
+      this.#effectsBus = new GainNode(this.#context, { gain: effectsGain(0) });
+      this.#musicBus.connect(this.#context.destination);
+      this.#effectsBus.connect(this.#context.destination);
       for (const asset of this.#files.keys()) this.#prepare(asset);
     }
     // Also after a phone call or another app has interrupted it.
@@ -107,10 +146,10 @@ export class Sound {
     }
   }
 
-  #start(options) {
+  #start(options, bus, delay = 0) {
     const voice = new AudioBufferSourceNode(this.#context, options);
-    voice.connect(this.#context.destination);
-    voice.start();
+    voice.connect(bus);
+    voice.start(this.#context.currentTime + delay);
     return voice;
   }
 }

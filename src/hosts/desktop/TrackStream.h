@@ -1,0 +1,39 @@
+// A looping tune, decoded as it plays: 16-bit stereo at the file's rate, the end joined to the beginning without a gap.
+// Its level can glide to silence. It lives on the audio thread once started; only the owner's lock guards it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+struct stb_vorbis;
+
+namespace marrowick {
+
+class TrackStream {
+public:
+    // Empty when the file is missing or is not Ogg Vorbis in stereo.
+    static std::unique_ptr<TrackStream> Open(const std::filesystem::path& file);
+    ~TrackStream();
+    TrackStream(const TrackStream&) = delete;
+    TrackStream& operator=(const TrackStream&) = delete;
+
+    // Adds the next `frames` frames of the tune at `gain` times its level into `mix`, which holds as many, clipped.
+    void MixInto(std::int16_t* mix, int frames, double gain);
+    // Falls linearly to silence over that many frames, and then stays silent.
+    void FadeOut(int frames);
+    bool Silent() const { return m_level <= 0; }
+
+private:
+    explicit TrackStream(stb_vorbis* file) : m_file(file) {}
+    int Decode(int frames);
+
+    static constexpr int kChunkFrames = 1024;
+    stb_vorbis* m_file;
+    std::array<std::int16_t, 2 * kChunkFrames> m_chunk{};
+    double m_level = 1;
+    double m_fall = 0;  // per frame
+};
+
+}  // namespace marrowick

@@ -1,0 +1,224 @@
+// Measures what a listener hears of one sound, as BS.1770 does, with libebur128. Reads interleaved 32-bit floats at
+// 44.1 kHz from standard input (one channel counts as played on both loudspeakers) and prints one line of NAME=VALUE:
+//   integrated  loudness of the whole, gated, in LUFS (-inf when it is too short or too quiet to gate)
+//   loudest     the highest loudness over any 100 ms, in LUFS
+//   momentary   the median of the 400 ms loudness taken every 100 ms, leaving out silence, in LUFS
+//   peak        true peak in dBTP
+//   bands       the level of each octave band from 63 Hz to 16 kHz in dB: the highest of any 100 ms for an effect,
+//               over the whole for a tune (with --whole)
+//
+//
+// Two more measures read a pair of mono signals as two channels, and print one figure:
+//   clicks      with --clicks SAMPLE,...: at how many of those points the first signal takes a larger step from one
+//               sample to the next, in the following 100 ms, than it does in the 250 ms before or than the second does
+//               in those 100 ms
+//   apart       with --apart: how many milliseconds after the second signal's onset the first stops being a copy of it
+//               at some level, or none
+//
+// usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart
+#include <ebur128.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kRate = 44100;
+constexpr size_t kStep = kRate / 100;  // 10 ms
+constexpr size_t kShort = kRate / 10;  // 100 ms
+constexpr double kSilence = -70;
+constexpr std::array kBandCentres{63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0, 16000.0};
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+void Destroy(ebur128_state* state) { ebur128_destroy(&state); }
+
+// A band-pass of one octave, with unit gain at its centre.
+class Octave {
+public:
+    explicit Octave(double centre) {
+        const double w = 2 * std::numbers::pi * centre / kRate;
+        const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
+        const double a0 = 1 + alpha;
+        m_b0 = alpha / a0;
+        m_a1 = -2 * std::cos(w) / a0;
+        m_a2 = (1 - alpha) / a0;
+    }
+    double operator()(double x) {
+        const double y = m_b0 * x - m_b0 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
+        m_x2 = m_x1;
+        m_x1 = x;
+        m_y2 = m_y1;
+        m_y1 = y;
+        return y;
+    }
+
+private:
+    double m_b0, m_a1, m_a2;
+    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+};
+
+double Decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
+
+constexpr size_t kBeforeCut = kRate / 4;
+constexpr size_t kAfterCut = kRate / 10;
+constexpr float kAudible = 0.001F;  // -60 dBFS
+constexpr size_t kFit = kRate / 500;
+constexpr size_t kSearch = kRate / 1000;
+
+// The largest step from one sample to the next of `channel` in [from, to).
+float LargestStep(const std::vector<float>& samples, unsigned channel, size_t from, size_t to) {
+    float largest = 0;
+    for (size_t frame = std::max<size_t>(from, 1); frame < std::min(to, samples.size() / 2); ++frame) {
+        largest = std::max(largest, std::abs(samples[frame * 2 + channel] - samples[(frame - 1) * 2 + channel]));
+    }
+    return largest;
+}
+
+// Channel 0 is the mix with its track cut at each point, channel 1 the same mix with the track playing on.
+void PrintClicks(const std::vector<float>& samples, const char* cuts) {
+    int clicks = 0, count = 0;
+    for (const char* at = cuts; *at;) {
+        char* end = nullptr;
+        const size_t cut = std::strtoull(at, &end, 10);
+        if (end == at) break;
+        at = *end ? end + 1 : end;
+        if (cut < kBeforeCut) continue;
+        ++count;
+        const float natural =
+            std::max(LargestStep(samples, 0, cut - kBeforeCut, cut), LargestStep(samples, 1, cut, cut + kAfterCut));
+        clicks += LargestStep(samples, 0, cut, cut + kAfterCut) > natural;
+    }
+    std::printf("clicks=%d cuts=%d\n", clicks, count);
+}
+
+// Channel 0 is two copies of a sound started in one frame, channel 1 one copy. Where the two part ways, after the one
+// is scaled to fit the first two milliseconds of the two, the second copy has begun.
+void PrintApart(const std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    const auto onset = [&](unsigned channel) {
+        size_t frame = 0;
+        while (frame < frames && std::abs(samples[frame * 2 + channel]) <= kAudible) ++frame;
+        return frame;
+    };
+    // Each recording has its own onset: the lag near it at which the two agree best.
+    const size_t one = onset(1);
+    size_t two = onset(0), near = two;
+    double best = -1;
+    for (size_t lag = near > kSearch ? near - kSearch : 0; lag < std::min(near + kSearch, frames - kFit); ++lag) {
+        double product = 0, power = 0;
+        for (size_t i = 0; i < kFit && one + i < frames; ++i) {
+            product += samples[(lag + i) * 2] * samples[(one + i) * 2 + 1];
+            power += samples[(lag + i) * 2] * samples[(lag + i) * 2];
+        }
+        if (power > 0 && product / std::sqrt(power) > best) {
+            best = product / std::sqrt(power);
+            two = lag;
+        }
+    }
+    const size_t length = frames - std::max(two, one);
+    const auto both = [&](size_t i) { return samples[(two + i) * 2]; };
+    const auto single = [&](size_t i) { return samples[(one + i) * 2 + 1]; };
+    double product = 0, power = 0;
+    for (size_t i = 0; i < std::min(kFit, length); ++i) {
+        product += both(i) * single(i);
+        power += single(i) * single(i);
+    }
+    const double scale = power > 0 ? product / power : 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::abs(both(i) - scale * single(i)) > kAudible) {
+            std::printf("apart=%.1f\n", 1000.0 * static_cast<double>(i) / kRate);
+            return;
+        }
+    }
+    std::printf("apart=none\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const unsigned channels = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 0;
+    const std::string_view mode = argc > 2 ? argv[2] : "";
+    const bool whole = mode == "--whole";
+    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) ||
+        ((mode == "--clicks" || mode == "--apart") && channels != 2)) {
+        std::fprintf(stderr, "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart\n");
+        return 2;
+    }
+    std::vector<float> samples;
+    std::array<float, 4096> block{};
+    for (size_t read; (read = std::fread(block.data(), sizeof(float), block.size(), stdin)) > 0;) {
+        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+    if (mode == "--clicks") {
+        PrintClicks(samples, argv[3]);
+        return 0;
+    }
+    if (mode == "--apart") {
+        PrintApart(samples);
+        return 0;
+    }
+    // Room for one window even in the shortest effect.
+    samples.resize(std::max(samples.size() / channels, kShort) * channels);
+    const size_t frames = samples.size() / channels;
+
+    Meter meter(ebur128_init(channels, kRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK), Destroy);
+    // One channel is a sound that both loudspeakers play.
+    if (!meter || (channels == 1 && ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO) != EBUR128_SUCCESS))
+        return 1;
+    double loudest = -HUGE_VAL;
+    std::vector<double> momentary;
+    for (size_t at = 0; at < frames; at += kStep) {
+        const size_t count = std::min(kStep, frames - at);
+        ebur128_add_frames_float(meter.get(), samples.data() + at * channels, count);
+        double level = -HUGE_VAL;
+        const size_t done = at + count;
+        if (done >= kShort && ebur128_loudness_window(meter.get(), 100, &level) == EBUR128_SUCCESS) {
+            loudest = std::max(loudest, level);
+        }
+        if (done >= 4 * kShort && done % kShort < kStep && ebur128_loudness_momentary(meter.get(), &level) == 0 &&
+            level > kSilence) {
+            momentary.push_back(level);
+        }
+    }
+    double integrated = -HUGE_VAL, peak = 0;
+    ebur128_loudness_global(meter.get(), &integrated);
+    for (unsigned channel = 0; channel < channels; ++channel) {
+        double channelPeak = 0;
+        ebur128_true_peak(meter.get(), channel, &channelPeak);
+        peak = std::max(peak, channelPeak);
+    }
+    double median = -HUGE_VAL;
+    if (!momentary.empty()) {
+        std::nth_element(momentary.begin(), momentary.begin() + static_cast<std::ptrdiff_t>(momentary.size() / 2),
+                         momentary.end());
+        median = momentary[momentary.size() / 2];
+    }
+    std::printf("integrated=%.2f loudest=%.2f momentary=%.2f peak=%.2f bands=", integrated, loudest, median,
+                20 * std::log10(std::max(peak, 1e-10)));
+
+    for (size_t band = 0; band < kBandCentres.size(); ++band) {
+        Octave filter(kBandCentres[band]);
+        // The power of the mono sum, a 100 ms window at a time.
+        std::vector<double> windows((frames + kShort - 1) / kShort);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            double x = 0;
+            for (unsigned channel = 0; channel < channels; ++channel) x += samples[frame * channels + channel];
+            const double y = filter(x / channels);
+            windows[frame / kShort] += y * y / kShort;
+        }
+        double level = 0;
+        for (const double power : windows) level = whole ? level + power / windows.size() : std::max(level, power);
+        std::printf("%s%.1f", band ? "," : "", Decibels(level));
+    }
+    std::printf("\n");
+    return 0;
+}

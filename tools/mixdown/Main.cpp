@@ -1,0 +1,321 @@
+// Records what a player hears in a scripted battle. The game plays the battle headless on its virtual clock and notes
+// each sound it asks for, with its frame; then the desktop's own mixer plays those sounds at their frames to SDL's disk
+// driver, and the mix that it hands over is written to a file: 16-bit stereo at 44.1 kHz, as the device gets it.
+//
+// Some scenes call the mixer without the game: tune-stops stops the music at many points of its wave, each time from
+// another track, and tune-plays lets it play on there; pair:ASSET starts two copies of an effect in one frame, and
+// single:ASSET one.
+//
+// usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
+//   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
+//   to play them.
+//   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, pair:ASSET or single:ASSET.
+// Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "hosts/desktop/Mixer.h"
+#include "hosts/headless/devices/SavedCity.h"
+#include "hosts/headless/driver/Driver.h"
+#include "model/Model.h"
+
+namespace marrowick {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBytesPerSample = 4;  // two channels of 16 bits
+constexpr double kHudIn = 0.5;
+constexpr int kFramesPerSecond = 30;  // for the scenes without the game, as the game's
+
+struct Call {
+    enum class Kind { Effect, Track, Stop };
+    int frame;
+    Kind kind;
+    std::string asset;
+    Audio::Playback playback;
+};
+
+// Notes what the game asks for once the battle is set up, and answers as a silent device would.
+class Notebook : public Audio {
+public:
+    Playback Play(std::string_view asset, std::function<void()>) override {
+        return Note(Call::Kind::Effect, std::string(asset));
+    }
+    Playback PlayTrack(std::string_view asset) override {
+        const Playback playback = Note(Call::Kind::Track, std::string(asset));
+        m_track = {0, Call::Kind::Track, std::string(asset), playback};
+        return playback;
+    }
+    void Stop(Playback playback) override {
+        if (playback == m_track.playback) m_track = {};
+        if (m_origin) calls.push_back({Frame(), Call::Kind::Stop, {}, playback});
+    }
+
+    // From now on, with the track that plays by then on the first frame.
+    void Begin(const VirtualClock& clock, int framesPerSecond) {
+        m_clock = &clock;
+        m_framesPerSecond = framesPerSecond;
+        m_origin = clock.Milliseconds();
+        if (!m_track.asset.empty()) calls.push_back(m_track);
+    }
+    int Frame() const {
+        return static_cast<int>(
+            std::lround(static_cast<double>(m_clock->Milliseconds() - *m_origin) * m_framesPerSecond / 1000));
+    }
+
+    std::vector<Call> calls;
+
+private:
+    Playback Note(Call::Kind kind, std::string asset) {
+        if (m_origin) calls.push_back({Frame(), kind, std::move(asset), m_last + 1});
+        return ++m_last;
+    }
+
+    const VirtualClock* m_clock = nullptr;
+    std::optional<std::int64_t> m_origin;
+    int m_framesPerSecond = 30;
+    Call m_track{0, Call::Kind::Track, {}, 0};
+    Playback m_last = 0;
+};
+
+constexpr int kArchers = 17;
+constexpr int kTowerLevel = 220;
+// So late that these towers kill nobody, and fire all the time.
+constexpr int kLateLevel = 400;
+
+// Every slot built: archers and cannons.
+SavedCity FullTown() {
+    SavedCity city;
+    for (int slot = 0; slot < Model::towersMax; ++slot) {
+        city.Tower(slot < kArchers ? "TowerArcher" : "TowerCannon", slot, kTowerLevel);
+    }
+    return city.Palace(Model::maxTowerLevel).Level(kLateLevel);
+}
+
+// Sets up the battle and plays its first moves.
+struct Battle {
+    std::string name;
+    SavedCity city;
+    std::function<void(Driver&)> begin = [](Driver&) {};
+};
+
+constexpr const char* kTunes[] = {"music_normal", "music_raid", "music_boss", "music_burst"};
+constexpr int kFramesPlayed = 29;  // a prime, so that each stop meets another point of the wave
+constexpr int kFramesSilent = 4;
+
+// With `playOn`, each track plays until the next begins: what the stops cut off.
+std::vector<Call> TuneStops(int frames, bool playOn) {
+    std::vector<Call> calls;
+    Audio::Playback playback = 0;
+    for (int frame = 0, tune = 0; frame < frames; frame += kFramesPlayed + kFramesSilent, ++tune) {
+        calls.push_back({frame, Call::Kind::Track, kTunes[tune % std::size(kTunes)], ++playback});
+        calls.push_back({frame + kFramesPlayed + (playOn ? kFramesSilent : 0), Call::Kind::Stop, {}, playback});
+    }
+    return calls;
+}
+
+std::vector<Call> Copies(std::string_view asset, int count) {
+    std::vector<Call> calls;
+    for (int copy = 1; copy <= count; ++copy) calls.push_back({0, Call::Kind::Effect, std::string(asset), copy});
+    return calls;
+}
+
+std::vector<Battle> Battles() {
+    std::vector<Battle> battles;
+    battles.push_back({"new-town", SavedCity()});
+    battles.push_back({"full-town", FullTown()});
+    battles.push_back({"full-town-spells", FullTown().General(0), [](Driver& game) {
+                           game.Click("btnSpells");
+                           game.Click("spell1");
+                           game.Click("spell2");
+                       }});
+    battles.push_back({"boss", FullTown().Level(9)});
+    battles.push_back({"burst", FullTown().Level(37, 13), [](Driver& game) { game.Click("btnPremium"); }});
+    return battles;
+}
+
+// The calls of the battle's first seconds, and its frame rate.
+std::pair<std::vector<Call>, int> Play(const Battle& battle, double seconds) {
+    Notebook notebook;
+    DriverOptions options;
+    options.audio = &notebook;
+    Driver game(battle.city, options);
+    const int framesPerSecond = game.GetApp().FrameRate();
+    game.Wait(kHudIn);
+    notebook.Begin(game.host.clock, framesPerSecond);
+    battle.begin(game);
+    game.Wait(seconds - static_cast<double>(notebook.Frame()) / framesPerSecond);
+    return {std::move(notebook.calls), framesPerSecond};
+}
+
+bool Wanted(const Call& call, std::string_view stem) {
+    if (stem == "music") return call.kind != Call::Kind::Effect;
+    if (stem == "effects") return call.kind == Call::Kind::Effect;
+    return true;
+}
+
+// Plays the calls through the mixer on its own thread, between one block and the next, so that each call lands on the
+// first block that begins at or after its frame however fast the device runs, and writes each block to the file.
+class Replay {
+public:
+    Replay(Mixer& mixer, const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
+           const std::string& file)
+        : m_mixer(mixer),
+          m_calls(calls),
+          m_next(calls.begin()),
+          m_framesPerSecond(framesPerSecond),
+          m_wanted(static_cast<long long>(std::ceil(seconds * kSampleRate))),
+          m_stem(stem),
+          m_out(file, std::ios::binary) {
+        if (!m_out) throw std::runtime_error("cannot write " + file);
+    }
+
+    // The mixer's last step before the device.
+    static void Block(int, void* stream, int bytes, void* replay) {
+        static_cast<Replay*>(replay)->Block(stream, bytes);
+    }
+
+    void WaitUntilDone() const {
+        while (!m_done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    void Block(void* stream, int bytes) {
+        if (m_done) return;
+        // The block that was mixed before the first calls is left out.
+        if (m_primed) {
+            const long long samples = std::min<long long>(bytes / kBytesPerSample, m_wanted - m_mixed);
+            m_out.write(static_cast<const char*>(stream), static_cast<std::streamsize>(samples * kBytesPerSample));
+            m_mixed += samples;
+        }
+        m_primed = true;
+        if (m_mixed >= m_wanted) {
+            m_out.flush();
+            m_done = true;
+            return;
+        }
+        for (; m_frame * kSampleRate / m_framesPerSecond <= m_mixed; ++m_frame) PlayFrame();
+    }
+
+    void PlayFrame() {
+        m_mixer.ReportEndings();
+        for (; m_next != m_calls.end() && m_next->frame <= m_frame; ++m_next) {
+            if (Wanted(*m_next, m_stem)) Play(*m_next);
+        }
+    }
+
+    void Play(const Call& call) {
+        switch (call.kind) {
+            case Call::Kind::Effect: m_playbacks[call.playback] = m_mixer.Play(call.asset, {}); break;
+            case Call::Kind::Track:
+                if (m_track) Cut();
+                m_track = m_playbacks[call.playback] = m_mixer.PlayTrack(call.asset);
+                break;
+            case Call::Kind::Stop:
+                if (const auto played = m_playbacks.find(call.playback); played != m_playbacks.end()) {
+                    if (played->second == m_track) {
+                        Cut();
+                        m_track = 0;
+                    }
+                    m_mixer.Stop(played->second);
+                }
+                break;
+        }
+    }
+
+    // Where the next block begins.
+    void Cut() const { std::cout << "cut " << m_mixed << "\n"; }
+
+    Mixer& m_mixer;
+    const std::vector<Call>& m_calls;
+    std::vector<Call>::const_iterator m_next;
+    int m_framesPerSecond;
+    long long m_frame = 0;
+    long long m_mixed = 0;  // samples written
+    long long m_wanted;
+    std::string_view m_stem;
+    std::ofstream m_out;
+    std::map<Audio::Playback, Audio::Playback> m_playbacks;  // the game's, and the mixer's
+    Audio::Playback m_track = 0;
+    bool m_primed = false;
+    std::atomic<bool> m_done{false};
+};
+
+// The device writes nowhere and as fast as it can: the mix is taken from the mixer's last step.
+void Mix(const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
+         const std::string& file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const AssetFolder assets;
+    Mixer mixer(assets);
+    Replay replay(mixer, calls, framesPerSecond, seconds, stem, file);
+    if (!Mix_RegisterEffect(MIX_CHANNEL_POST, Replay::Block, nullptr, &replay)) {
+        throw std::runtime_error(Mix_GetError());
+    }
+    replay.WaitUntilDone();
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, Replay::Block);
+}
+
+void Write(const std::vector<Call>& calls, const std::string& file) {
+    std::ofstream out(file);
+    for (const Call& call : calls) {
+        constexpr const char* kKinds[] = {"effect", "track", "stop"};
+        out << call.frame << ' ' << kKinds[static_cast<int>(call.kind)] << ' '
+            << (call.asset.empty() ? "-" : call.asset) << ' ' << call.playback << '\n';
+    }
+    if (!out) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace
+}  // namespace marrowick
+
+int main(int argc, char** argv) {
+    using namespace marrowick;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string_view> stems{"all", "music", "effects", "calls"};
+    if (arguments.size() != 4 || std::find(stems.begin(), stems.end(), arguments[2]) == stems.end()) {
+        std::cerr << "usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE\n";
+        return 2;
+    }
+    try {
+        const std::string_view scene = arguments[0];
+        const double seconds = std::stod(arguments[1]);
+        const std::vector<Battle> battles = Battles();
+        const auto battle =
+            std::find_if(battles.begin(), battles.end(), [&](const Battle& b) { return b.name == scene; });
+        std::pair<std::vector<Call>, int> played{{}, kFramesPerSecond};
+        if (battle != battles.end()) {
+            played = Play(*battle, seconds);
+        } else if (scene == "tune-stops" || scene == "tune-plays") {
+            played.first = TuneStops(static_cast<int>(seconds * kFramesPerSecond), scene == "tune-plays");
+        } else if (scene.starts_with("pair:") || scene.starts_with("single:")) {
+            const size_t colon = scene.find(':');
+            played.first = Copies(scene.substr(colon + 1), scene.starts_with("pair:") ? 2 : 1);
+        } else {
+            throw std::runtime_error(std::string("there is no scene ") + std::string(scene));
+        }
+        if (arguments[2] == "calls") {
+            Write(played.first, arguments[3]);
+        } else {
+            Mix(played.first, played.second, seconds, arguments[2], arguments[3]);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "marrowick-mixdown: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
