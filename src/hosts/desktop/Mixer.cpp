@@ -79,7 +79,9 @@ Mixer::~Mixer() {
 Audio::Playback Mixer::Play(std::string_view asset, std::function<void()> ended) {
     const Playback playback = NextPlayback();
     if (m_open) {
-        int& started = m_startedThisFrame.try_emplace(std::string(asset)).first->second;
+        auto counted = m_startedThisFrame.find(asset);
+        if (counted == m_startedThisFrame.end()) counted = m_startedThisFrame.emplace(asset, 0).first;
+        int& started = counted->second;
         if (Mix_Chunk* effect = Effect(asset, started)) {
             const int voice = Mix_PlayChannel(kAnyVoice, effect, 0);
             if (voice >= 0) m_voices[static_cast<size_t>(voice)] = playback;
@@ -111,7 +113,8 @@ void Mixer::Stop(Playback playback) {
 }
 
 void Mixer::ReportEndings() {
-    m_startedThisFrame.clear();
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    for (auto& started : m_startedThisFrame) started.second = 0;
     if (m_open) {
         BalanceEffects();
         SDL_LockAudio();
