@@ -32,8 +32,13 @@ void FrontWatch::Expect(bool holds, const std::string& what) {
     m_fault = Format("{}, at {}", what, m_game.StateJson());
 }
 
-// Also an instruction window that a script leaves open is still in front.
-bool FrontWatch::InPlay() { return PatientPlayer(m_game).InPlay() && !m_game.Visible("btnGotIt"); }
+// Also an instruction window that a script leaves open is still in front, and so is the end of a burst run, from its
+// banner to its result.
+bool FrontWatch::InPlay() {
+    const auto* banner = dynamic_cast<const Clip*>(m_game.Find("waveComplete/text"));
+    const bool burstEnds = banner && banner->CurrentLabel() == "burst_complete";
+    return PatientPlayer(m_game).InPlay() && !m_game.Visible("btnGotIt") && !burstEnds;
+}
 
 void FrontWatch::Look() {
     ++m_counts.looks;

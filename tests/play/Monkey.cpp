@@ -159,7 +159,9 @@ void Monkey::Look(double before, bool videoBefore, char key) {
         const auto known = [clip = clip](const RewardWindow& each) { return each.window.Get() == clip; };
         if (!Claimable(*clip) || std::ranges::any_of(m_windows, known)) continue;
         const Books::Kind kind = clip->ClipName() == "DailyRewardWindow" ? Books::Kind::Daily : Books::Kind::Unlock;
-        m_windows.push_back({const_cast<Clip*>(clip), kind, text});
+        // A window that is first seen under a video was opened before it, and its own button started it: nothing
+        // else reaches past the window, and nothing opens while a video plays.
+        m_windows.push_back({const_cast<Clip*>(clip), kind, text, video});
         m_books.Shown(kind, text, static_cast<double>(m_game.host.clock.Milliseconds()) / 1000);
     }
     if (m_books.Fault()) Expect(false, *m_books.Fault());
