@@ -2,12 +2,23 @@
 // audio, without a free voice or without its file, a sound is silent and ends at once. The program decodes the files,
 // so that every browser plays them alike and none has to know Ogg Vorbis; a browser that does know it hands a long tune
 // over in one stall of the main thread, longer than a frame.
+//
+// A tune is heard long before it is decoded whole: what is decoded plays in parts, each starting on the sample where
+// the last one ends, until the whole tune takes over, looping, at the end of the last part.
 import { Decoder } from './decoder.js';
 
 const VOICES = 32;
 // That of the files: resampling would put a click into a loop's seam.
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+// A tune starts once this many of its samples are decoded, and this long after it is asked for, so that the clock has
+// not passed the start by the time the audio thread hears of it.
+const OPENING = SAMPLE_RATE / 5;
+const LEAD_S = 0.03;
+// While the rest is decoded, what plays is copied in parts of at most so many samples, started while the clock is less
+// than this short of the end of those already started.
+const PART = SAMPLE_RATE;
+const AHEAD_S = 1;
 
 const isTrack = (asset) => asset.startsWith('music_');
 
@@ -17,7 +28,8 @@ export class Sound {
   #files = new Map(); // by asset
   #effects = new Map(); // decoded, by asset
   #voices = new Map(); // by playback
-  #track = null; // decoded it takes 21 to 42 MB, so only the one that plays is kept
+  #track = null; // the one asked for last, and its voices
+  #tune = null; // decoded it takes 21 to 42 MB, so only the last one asked for is kept, by asset
   #unreadable = new Set(); // of assets, each reported once
   #decoder;
 
@@ -51,9 +63,15 @@ export class Sound {
 
   async playTrack(playback, asset) {
     this.#stopTrack();
-    const track = (this.#track = { playback });
-    const buffer = await this.#decode(asset, () => this.#track === track);
-    if (buffer && this.#track === track) track.voice = this.#start({ buffer, loop: true });
+    const track = (this.#track = { playback, voices: new Set(), started: 0, origin: null });
+    if (this.#tune?.asset !== asset) this.#tune = null;
+    const wanted = () => this.#track === track;
+    const buffer =
+      this.#tune?.buffer ??
+      (await this.#decode(asset, wanted, (decoding, decoded) => wanted() && this.#playPart(track, decoding, decoded)));
+    if (!buffer || !wanted()) return;
+    this.#tune = { asset, buffer };
+    this.#startVoice(track, { buffer, loop: true }, track.started % buffer.length);
   }
 
   /** After each of the game's ticks, which began at `tickBegan`, to decode a little. */
@@ -70,11 +88,38 @@ export class Sound {
   close() {
     this.#files.clear();
     this.#stopTrack();
+    this.#tune = null;
   }
 
   #stopTrack() {
-    this.#track?.voice?.stop();
+    for (const voice of this.#track?.voices ?? []) voice.stop();
     this.#track = null;
+  }
+
+  // Of the `decoded` samples of the tune that are not playing yet, starts a part or more.
+  #playPart(track, buffer, decoded) {
+    if (track.started === 0 && decoded < OPENING) return;
+    const ahead = () => (track.origin + track.started) / SAMPLE_RATE - this.#context.currentTime;
+    while (track.started < decoded && (track.origin === null || ahead() < AHEAD_S)) {
+      const { numberOfChannels } = buffer;
+      const part = this.#context.createBuffer(numberOfChannels, Math.min(decoded - track.started, PART), SAMPLE_RATE);
+      for (let channel = 0; channel < numberOfChannels; channel++) {
+        const samples = buffer.getChannelData(channel).subarray(track.started, track.started + part.length);
+        part.copyToChannel(samples, channel);
+      }
+      this.#startVoice(track, { buffer: part });
+      track.started += part.length;
+    }
+  }
+
+  // On the sample where the track's voices so far end, or a little later than now when that has passed, as it has for
+  // the first. `offset` is the sample of its buffer that the voice starts on.
+  #startVoice(track, options, offset = 0) {
+    const soonest = Math.ceil((this.#context.currentTime + LEAD_S) * SAMPLE_RATE);
+    if (track.origin === null || track.origin + track.started < soonest) track.origin = soonest - track.started;
+    const voice = this.#start(options, (track.origin + track.started) / SAMPLE_RATE, offset / SAMPLE_RATE);
+    track.voices.add(voice);
+    if (!options.loop) voice.onended = () => track.voices.delete(voice);
   }
 
   #wake() {
@@ -95,11 +140,11 @@ export class Sound {
   }
 
   /** Null also once `wanted` answers false, which the program asks before each of its slices. */
-  async #decode(asset, wanted) {
+  async #decode(asset, wanted, played) {
     const bytes = this.#files.get(asset);
     if (!bytes || !this.#context || this.#unreadable.has(asset)) return null;
     try {
-      return await this.#decoder.decode(bytes, this.#context, wanted);
+      return await this.#decoder.decode(bytes, this.#context, wanted, played);
     } catch (error) {
       this.#unreadable.add(asset);
       console.warn(`The sound ${asset} cannot be decoded, so it is silent: ${error.message}`);
@@ -107,10 +152,10 @@ export class Sound {
     }
   }
 
-  #start(options) {
+  #start(options, when = 0, offset = 0) {
     const voice = new AudioBufferSourceNode(this.#context, options);
     voice.connect(this.#context.destination);
-    voice.start();
+    voice.start(when, offset);
     return voice;
   }
 }
