@@ -16,8 +16,8 @@ const overLoop = process.argv.includes('--loop');
 // Each tune then plays this long before the next is asked for.
 const LISTEN_S = 8;
 const SHORTEST = 'music_raid';
-// The order in which the game could ask for them, with the first level's tune last once more, as when music is
-// switched back on.
+// After the level's own tune, the order in which the game could ask for them; the last is asked for twice in a row,
+// as when music is switched off and on again.
 const TUNES = ['music_raid', 'music_boss', 'music_burst', 'music_normal', 'music_normal'];
 // A city past its opening script, with today's reward taken.
 const stores = {
@@ -27,10 +27,10 @@ const stores = {
 
 // Runs in the page, before its scripts.
 function installListener() {
-  const RECORDER = `registerProcessor('recorder', class extends AudioWorkletProcessor {
+  const RECORDER = `const silence = new Float32Array(128);
+  registerProcessor('recorder', class extends AudioWorkletProcessor {
     frames = [];
     process([input]) {
-      const silence = new Float32Array(128);
       this.frames.push([currentFrame, (input[0] ?? silence).slice(), (input[1] ?? input[0] ?? silence).slice()]);
       if (this.frames.length >= 32) this.port.postMessage(this.frames.splice(0));
       return true;
@@ -91,11 +91,9 @@ const soundScript = `${readFileSync(path.join(site, 'sound.js'), 'utf8')}
 const { playTrack } = Sound.prototype;
 Sound.prototype.playTrack = function (playback, asset) {
   musicBench.sound = this;
-  const { currentTime } = this.context ?? {};
-  musicBench.calls.push({ asset, at: performance.now(), currentTime });
+  musicBench.calls.push({ asset, at: performance.now(), currentTime: musicBench.context.currentTime });
   return playTrack.call(this, playback, asset);
-};
-Object.defineProperty(Sound.prototype, 'context', { get() { return musicBench.context; } });`;
+};`;
 
 // Runs in the page: the figures of the tune asked for by the call of that index, which has played since. The recorded
 // sum is compared with the tune from where its first voice was to start: what sounded before was the tune before it.
@@ -188,12 +186,11 @@ async function run(browser, throttling) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttling });
     await game.click('btnPlay');
     await game.until(() => marrowick.state().screen === 'Level' && musicBench.calls.length > 0);
-    const listen = (seconds) => pause(seconds * 1000);
-    await listen(LISTEN_S);
+    await pause(LISTEN_S * 1000);
     for (const asset of overLoop ? [SHORTEST] : TUNES) {
       await page.evaluate((name) => musicBench.sound.playTrack(-musicBench.calls.length, name), asset);
       // Over the seam once, a little later than the tune's length, with the time that it took to start.
-      await listen(overLoop ? 64 : LISTEN_S);
+      await pause((overLoop ? 64 : LISTEN_S) * 1000);
     }
     // The end of the last span.
     await page.evaluate(() => musicBench.sound.playTrack(-musicBench.calls.length, 'music_boss'));
