@@ -37,7 +37,7 @@ function installListener() {
     }
   });`;
   const realNow = performance.now.bind(performance);
-  const bench = (window.musicBench = { calls: [], starts: [], tunes: new Map(), blocks: [], tasks: [] });
+  const bench = (window.musicBench = { calls: [], starts: [], tunes: new Map(), blocks: [], tasks: [], held: 0 });
   let tap = null;
   window.AudioContext = class extends AudioContext {
     constructor(options) {
@@ -64,7 +64,13 @@ function installListener() {
     start.call(this, when, ...rest);
     if (this.buffer?.numberOfChannels === 2) {
       const { currentTime } = this.context;
-      bench.starts.push({ at: realNow(), currentTime, when: Math.max(when, currentTime), loop: this.loop });
+      // Besides the whole tune, the samples of its parts that are still held.
+      if (!this.loop) {
+        bench.held += this.buffer.length;
+        this.addEventListener('ended', () => (bench.held -= this.buffer.length));
+      }
+      const { held } = bench;
+      bench.starts.push({ at: realNow(), currentTime, when: Math.max(when, currentTime), loop: this.loop, held });
       const channels = [0, 1].map((channel) => this.buffer.getChannelData(channel));
       const { asset } = bench.calls.at(-1);
       if (this.loop && !bench.tunes.has(asset)) bench.tunes.set(asset, channels.map((samples) => samples.slice()));
@@ -146,6 +152,7 @@ function measure(index) {
     'first voice after ms': milliseconds(starts[0].at - call.at),
     'whole after ms': milliseconds(starts.find(({ loop }) => loop).at - call.at),
     voices: starts.length,
+    'parts held s': milliseconds(Math.max(...starts.map(({ held }) => held)) / rate),
     'longest tick ms': milliseconds(longest('tick')),
     'ticks over 33 ms': tasks.filter(({ kind, ms }) => kind === 'tick' && ms > 33).length,
     'longest draw ms': milliseconds(longest('draw')),
