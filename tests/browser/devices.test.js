@@ -72,10 +72,10 @@ describe('the devices', () => {
       window.started = [];
       window.ended = [];
       window.AudioBufferSourceNode = class extends AudioBufferSourceNode {
-        start() {
+        start(...times) {
           started.push(this);
           this.addEventListener('ended', () => (this.over = true));
-          super.start();
+          super.start(...times);
         }
       };
       const { Sound } = await import('/sound.js');
@@ -101,9 +101,11 @@ describe('the devices', () => {
     });
     assert.equal(await game.page.evaluate(() => started.length), 32);
 
-    // The second is asked for while the first is still being decoded.
+    // The second is asked for while the first is still being decoded. Of the second, the parts decoded first play
+    // before the whole tune loops.
     await game.page.evaluate(() => Promise.all([sound.playTrack(2, 'music_raid'), sound.playTrack(3, 'music_boss')]));
-    assert.deepEqual(await game.page.evaluate(() => started.slice(32).map(({ loop }) => loop)), [true]);
+    const loops = await game.page.evaluate(() => started.slice(32).map(({ loop }) => loop));
+    assert.deepEqual(loops, [...loops.slice(0, -1).fill(false), true]);
     await game.page.evaluate(() => sound.stop(3));
     await game.until(() => started.every(({ over }) => over));
   });

@@ -30,12 +30,14 @@ const samples = Object.fromEntries(
 );
 
 // Runs in the page before its scripts. `heard` gets each effect that had audio and a free voice, with the buffer of
-// the voice that it started, or null; `loops` the buffer of each looping voice.
+// the voice that it started, or null; `loops` the buffer of each looping voice; `tuneVoices` each voice of a tune, with
+// when it was to start and where in its buffer.
 function listen() {
   const voices = new Set();
   let started = null;
   window.heard = [];
   window.loops = [];
+  window.tuneVoices = [];
   window.AudioContext = class extends AudioContext {
     constructor(options) {
       super(options);
@@ -43,12 +45,13 @@ function listen() {
     }
   };
   window.AudioBufferSourceNode = class extends AudioBufferSourceNode {
-    start(...when) {
+    start(when = 0, offset = 0) {
       voices.add(this);
       this.addEventListener('ended', () => voices.delete(this));
       started = this;
       if (this.loop) loops.push(this.buffer);
-      super.start(...when);
+      if (this.buffer.numberOfChannels === 2) tuneVoices.push({ buffer: this.buffer, when, offset, loop: this.loop });
+      super.start(when, offset);
     }
   };
   window.listenToEffect = (asset, play) => {
@@ -99,6 +102,31 @@ async function measureHeard() {
   };
 }
 
+// Runs in the page: each voice of the first tune up to its looping one, which has the whole tune. The voices before it
+// are parts of the tune, started while the rest was being decoded. Each is given as how many samples after its place
+// in the tune it starts on the clock, how far off from that place in the tune it starts, and whether its samples
+// differ from the tune's there.
+function partsOfTune() {
+  const rate = window.audio.sampleRate;
+  const voices = tuneVoices.slice(0, tuneVoices.findIndex(({ loop }) => loop) + 1);
+  const whole = voices.at(-1).buffer;
+  const first = Math.round(voices[0].when * rate);
+  let place = 0;
+  return voices.map(({ buffer, when, offset, loop }) => {
+    const differs = (channel) => {
+      const ours = whole.getChannelData(channel).subarray(place, place + buffer.length);
+      return buffer.getChannelData(channel).some((sample, i) => sample !== ours[i]);
+    };
+    const voice = {
+      late: Math.round(when * rate) - first - place,
+      off: loop ? Math.round(offset * rate) - place : 0,
+      differs: !loop && (differs(0) || differs(1)),
+    };
+    place += buffer.length;
+    return voice;
+  });
+}
+
 // Those of the sounds that lack a sample or differ from the browser's by more than a rounding.
 const faulty = (sounds) =>
   sounds.filter(([asset, length, difference]) => length !== samples[asset] || !(difference < 1e-4));
@@ -115,11 +143,14 @@ function serveWith(t, files = {}) {
   });
 }
 
-// From the loading screen to a tower that shoots. The intros run in real time, so that their jingles have their time.
-async function buildATower(game) {
+// From the loading screen to a tower that shoots. The intros run in real time, so that their jingles have their time,
+// and so does the battle until its tune loops, when `untilItsTune` is true: a held clock would let the tune be decoded
+// in one slice.
+async function buildATower(game, untilItsTune = false) {
   await game.loaded();
   await game.click('btnPlay');
   await game.until(() => marrowick.state().screen === 'Level');
+  if (untilItsTune) await game.until(() => loops.length > 0);
   await game.hold();
   await game.run(1);
   await game.click('towerClick0');
@@ -133,13 +164,22 @@ describe('the sound, where the browser cannot decode it', () => {
 
   it('plays every effect and the tune of a short game, each with all its samples', async (t) => {
     const game = await open(t, { stores, address: await serveWith(t), prepare: `(${listen})(); (${refuseOgg})();` });
-    await buildATower(game);
-    await game.until(() => loops.length > 0);
+    await buildATower(game, true);
     await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_arrow_hit'), 60);
     await game.page.keyboard.press('c');
     await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_wave_win'), 10);
 
     const { silent, effects, tunes } = await game.page.evaluate(measureHeard);
+    const parts = await game.page.evaluate(partsOfTune);
+    // The tune, switched off and on again, is not decoded again.
+    await game.click('btnMenu');
+    await game.run(1);
+    for (let click = 0; click < 2; click++) {
+      await game.click('chkMusic');
+      await game.run(0.5);
+    }
+    const decodedOnce = await game.page.evaluate(() => loops.length === 2 && loops[1] === loops[0]);
+
     assert.deepEqual(silent, []);
     const assets = effects.map(([asset]) => asset);
     for (const asset of ['halvixintro', 'audio_bloops_04', 'sfx_button_press', 'sfx_construction', 'sfx_arrow_fly']) {
@@ -148,6 +188,10 @@ describe('the sound, where the browser cannot decode it', () => {
     assert.deepEqual(faulty(effects), []);
     assert.equal(tunes.length, 1);
     assert.deepEqual(faulty(tunes), []);
+    // It was heard before it was decoded whole, each part on the sample where the one before it ends.
+    assert.ok(parts.length > 1, 'the tune waited until it was decoded');
+    assert.deepEqual(parts, parts.map(() => ({ late: 0, off: 0, differs: false })));
+    assert.ok(decodedOnce);
   });
 
   it('that is damaged is silent and reported once, and the game goes on', async (t) => {

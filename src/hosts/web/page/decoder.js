@@ -20,10 +20,16 @@ export class Decoder {
 
   /**
    * A buffer of the context's with every sample of the file at the file's rate, or null once `wanted` answers false.
-   * Rejects with the reason when the file cannot be decoded.
+   * Rejects with the reason when the file cannot be decoded. A file that is played while it is decoded goes before
+   * those that are waited for whole: after each slice that leaves some of it to decode, `played` gets the buffer and
+   * how many samples of each channel it already has.
    */
-  decode(bytes, context, wanted) {
-    return new Promise((resolve, reject) => this.#jobs.push({ bytes, context, wanted, resolve, reject, decoded: 0 }));
+  decode(bytes, context, wanted, played = null) {
+    return new Promise((resolve, reject) => {
+      const job = { bytes, context, wanted, played, resolve, reject, decoded: 0 };
+      if (played) this.#jobs.unshift(job);
+      else this.#jobs.push(job);
+    });
   }
 
   /** Goes on decoding for what is left of a slice that began with the tick at `tickBegan`. */
@@ -37,6 +43,7 @@ export class Decoder {
       try {
         if (!job.wanted()) this.#finish(job, () => job.resolve(null));
         else if (this.#goOn(job, end)) this.#finish(job, () => job.resolve(job.buffer));
+        else job.played?.(job.buffer, job.decoded);
       } catch (error) {
         this.#finish(job, () => job.reject(error));
       }

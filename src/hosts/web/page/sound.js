@@ -2,12 +2,23 @@
 // audio, without a free voice or without its file, a sound is silent and ends at once. The program decodes the files,
 // so that every browser plays them alike and none has to know Ogg Vorbis; a browser that does know it hands a long tune
 // over in one stall of the main thread, longer than a frame.
+//
+// A tune is heard long before it is decoded whole: what is decoded plays in parts, each starting on the sample where
+// the last one ends, until the whole tune takes over, looping, at the end of the last part.
 import { Decoder } from './decoder.js';
 
 const VOICES = 32;
 // That of the files: resampling would put a click into a loop's seam.
 const SAMPLE_RATE = 44100;
 const GESTURES = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+// A tune starts once this many of its samples are decoded, and this long after it is asked for, so that the clock has
+// not passed the start by the time the audio thread hears of it.
+const OPENING = SAMPLE_RATE / 5;
+const LEAD_S = 0.03;
+// While the rest is decoded, what plays is copied in parts of at most so many samples, started while the clock is less
+// than this short of the end of those already started.
+const PART = SAMPLE_RATE;
+const AHEAD_S = 1;
 // The mix, as the desktop's mixer has it too. The files carry the balance of one sound to another; the buses set music
 // against effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each
 // add up to the power of one, so that a full battle stands about as loud as a quiet one.
@@ -29,7 +40,8 @@ export class Sound {
   #files = new Map(); // by asset
   #effects = new Map(); // decoded, by asset
   #voices = new Map(); // by playback
-  #track = null; // decoded it takes 21 to 42 MB, so only the one that plays is kept
+  #track = null; // the one asked for last, its voices and their level
+  #tune = null; // decoded it takes 21 to 42 MB, so only the last one asked for is kept, by asset
   #unreadable = new Set(); // of assets, each reported once
   #decoder;
   #musicBus = null;
@@ -61,7 +73,7 @@ export class Sound {
     }
     const copies = this.#startedThisTick.get(asset) ?? 0;
     this.#startedThisTick.set(asset, copies + 1);
-    const voice = this.#start({ buffer }, this.#effectsBus, copies * STAGGER);
+    const voice = this.#start({ buffer }, this.#effectsBus, this.#context.currentTime + copies * STAGGER);
     voice.onended = () => {
       ended();
       this.#balanceEffects();
@@ -72,13 +84,18 @@ export class Sound {
 
   async playTrack(playback, asset) {
     this.#stopTrack();
-    const track = (this.#track = { playback });
-    const buffer = await this.#decode(asset, () => this.#track === track);
-    if (buffer && this.#track === track) {
-      track.level = new GainNode(this.#context);
-      track.level.connect(this.#musicBus);
-      track.voice = this.#start({ buffer, loop: true }, track.level);
-    }
+    if (!this.#context) return;
+    const level = new GainNode(this.#context);
+    level.connect(this.#musicBus);
+    const track = (this.#track = { playback, level, voices: new Set(), started: 0, origin: null });
+    if (this.#tune?.asset !== asset) this.#tune = null;
+    const wanted = () => this.#track === track;
+    const buffer =
+      this.#tune?.buffer ??
+      (await this.#decode(asset, wanted, (decoding, decoded) => wanted() && this.#playPart(track, decoding, decoded)));
+    if (!buffer || !wanted()) return;
+    this.#tune = { asset, buffer };
+    this.#startVoice(track, { buffer, loop: true }, track.started % buffer.length);
   }
 
   /** After each of the game's ticks, which began at `tickBegan`, to decode a little. */
@@ -96,16 +113,44 @@ export class Sound {
   close() {
     this.#files.clear();
     this.#stopTrack();
+    this.#tune = null;
   }
 
   #stopTrack() {
-    const { voice, level } = this.#track ?? {};
+    const { voices, level } = this.#track ?? {};
     this.#track = null;
-    if (!voice) return;
+    if (!voices) return;
     const now = this.#context.currentTime;
     level.gain.setValueAtTime(1, now);
     level.gain.linearRampToValueAtTime(0, now + TRACK_FADE);
-    voice.stop(now + TRACK_FADE);
+    // Also those of its parts that have yet to start.
+    for (const voice of voices) voice.stop(now + TRACK_FADE);
+  }
+
+  // Of the `decoded` samples of the tune that are not playing yet, starts a part or more.
+  #playPart(track, buffer, decoded) {
+    if (track.started === 0 && decoded < OPENING) return;
+    const ahead = () => (track.origin + track.started) / SAMPLE_RATE - this.#context.currentTime;
+    while (track.started < decoded && (track.origin === null || ahead() < AHEAD_S)) {
+      const { numberOfChannels } = buffer;
+      const part = this.#context.createBuffer(numberOfChannels, Math.min(decoded - track.started, PART), SAMPLE_RATE);
+      for (let channel = 0; channel < numberOfChannels; channel++) {
+        const samples = buffer.getChannelData(channel).subarray(track.started, track.started + part.length);
+        part.copyToChannel(samples, channel);
+      }
+      this.#startVoice(track, { buffer: part });
+      track.started += part.length;
+    }
+  }
+
+  // On the sample where the track's voices so far end, or a little later than now when that has passed, as it has for
+  // the first. `offset` is the sample of its buffer that the voice starts on.
+  #startVoice(track, options, offset = 0) {
+    const soonest = Math.ceil((this.#context.currentTime + LEAD_S) * SAMPLE_RATE);
+    if (track.origin === null || track.origin + track.started < soonest) track.origin = soonest - track.started;
+    const voice = this.#start(options, track.level, (track.origin + track.started) / SAMPLE_RATE, offset / SAMPLE_RATE);
+    track.voices.add(voice);
+    if (!options.loop) voice.onended = () => track.voices.delete(voice);
   }
 
   #balanceEffects() {
@@ -134,11 +179,11 @@ export class Sound {
   }
 
   /** Null also once `wanted` answers false, which the program asks before each of its slices. */
-  async #decode(asset, wanted) {
+  async #decode(asset, wanted, played) {
     const bytes = this.#files.get(asset);
     if (!bytes || !this.#context || this.#unreadable.has(asset)) return null;
     try {
-      return await this.#decoder.decode(bytes, this.#context, wanted);
+      return await this.#decoder.decode(bytes, this.#context, wanted, played);
     } catch (error) {
       this.#unreadable.add(asset);
       console.warn(`The sound ${asset} cannot be decoded, so it is silent: ${error.message}`);
@@ -146,10 +191,10 @@ export class Sound {
     }
   }
 
-  #start(options, bus, delay = 0) {
+  #start(options, bus, when, offset = 0) {
     const voice = new AudioBufferSourceNode(this.#context, options);
     voice.connect(bus);
-    voice.start(this.#context.currentTime + delay);
+    voice.start(when, offset);
     return voice;
   }
 }
