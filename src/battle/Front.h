@@ -82,17 +82,15 @@ public:
     // still keeps what it changes from the save.
     void AppLeft() { m_appAway = true; }
     void AppReturned() { m_appAway = false; }
-    // The day's window is due, and with it, where a day's offer still stands, the check of each moment given, as of
-    // itself and in turn, once that offer has been claimed: waiting costs no streak and misses no new day.
-    void DailyDue(std::optional<Date> checkOnceClaimed = {});
+    // Each moment is checked as of itself, in turn, so that waiting costs no streak and misses no new day.
+    void DailyCheckDue(Date at);
     // Absences add up until they are reported.
     void ReportDue(Absence absence);
 
     // What may come forward now: nothing while anything is in front or the app is away. A report that is not worth
     // a script is dropped when its turn comes.
     Arrival Next();
-    // The moments to check now; none while an offer stands, whose window comes first and the checks after it.
-    std::vector<Date> TakeDaily(bool offerStands);
+    std::vector<Date> TakeDailyChecks();
     Absence TakeReport();
 
     // ---- what follows from the order
@@ -127,7 +125,6 @@ private:
     int m_lastScript = 0;
     bool m_cinematic = false;
     bool m_appAway = false;
-    bool m_dailyDue = false;
     std::vector<Date> m_dailyChecks;
     Absence m_report;
 };

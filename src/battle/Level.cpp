@@ -71,13 +71,11 @@ Level::Level(const Blueprint& blueprint)
     if (Utils::IsMobile()) InitCamera();
     m_objectLayer.SortChildrenByY();
 
-    // The time away is paid whatever comes next, and the day is checked in the state that the start opens in, which
-    // the saving follows; their window and report wait for an unlock that is still on offer and for a script that
-    // opens the start.
+    // The time away is paid whatever comes next; the day's check and the report wait for an unlock that is still on
+    // offer and for a script that opens the start.
     m_front.ReportDue(PayAbsence());
+    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
     m_built = true;
-    PresentState(m_front.Decide());
-    if (Utils::IsMobile()) CheckTheDay();
     OfferUnlock();
     Settle();
     TesselController::Instance().ReportGameEvent("LevelStarted");

@@ -249,7 +249,6 @@ private:
     void ShowNight(bool show);
 
     Absence PayAbsence() const;
-    void CheckTheDay();
     // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
     // away. Whether one has had its turn.
     bool TakeTurn();

@@ -40,21 +40,12 @@ void Level::Minimize(bool fromAdvert) {
 void Level::Maximize(bool fromAdvert) {
     const Absence absence = PayAbsence();
     if (std::exchange(m_minimized, false) && !fromAdvert) m_front.ReportDue(absence);
-    if (Utils::IsMobile()) CheckTheDay();
+    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
     m_front.AppReturned();
     Settle();
 }
 
-// At once, so that a new day is on the disk whatever stands in front of its window. A day's offer that still stands is
-// claimed first, and the moment is checked after that, as of itself: waiting costs no streak and misses no new day.
-void Level::CheckTheDay() {
-    Model& model = Model::Instance();
-    const Date now = CurrentHost().clock.Now();
-    if (model.GetDailyOffer()) return m_front.DailyDue(now);
-    model.UpdateDailyReward(now);
-    m_front.DailyDue();
-}
-
+// The day's check comes first, as of each moment at which it became due, so that waiting costs no streak.
 bool Level::TakeTurn() {
     // A video stands in front of everything, and whatever is due waits for its end.
     if (Game::IsPlayingAd()) return false;
@@ -62,8 +53,8 @@ bool Level::TakeTurn() {
     switch (m_front.Next()) {
         case Front::Arrival::None: return false;
         case Front::Arrival::DailyCheck:
-            for (const Date at : m_front.TakeDaily(model.GetDailyOffer().has_value())) model.UpdateDailyReward(at);
             // A new day has begun, or the program ended before the last one was claimed.
+            for (const Date at : m_front.TakeDailyChecks()) model.UpdateDailyReward(at);
             if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
             return true;
         case Front::Arrival::Report:

@@ -102,10 +102,13 @@ void FrontWatch::ReadTheDisk() {
     m_dailyOffered = city.Get("offeredRewards").Get("daily").AsDictionary() != nullptr;
 }
 
-void FrontWatch::Returned() {
+void FrontWatch::Returned(bool restarted) {
     // Nothing that stood before the absence has been seen to stand throughout it.
     m_window = nullptr;
     if (!m_game.host.device.mobile) return;
+    // A start checks the day afresh, from the disk: a new day that a return began, and that waited behind something
+    // when the program ended, is owed again only if it is still a new day.
+    if (restarted) m_dailyDue = false;
     const std::int64_t now = m_game.host.clock.Now().milliseconds;
     // A clock set back before the stamp starts the streak again, but need not offer anything.
     const bool newDay = !m_dailyStamp || now - m_dailyStamp->milliseconds >= kDay;

@@ -22,13 +22,14 @@ class Enemy;
 
 class FrontWatch {
 public:
-    explicit FrontWatch(Driver& game) : m_game(game) {}
+    // Of a game that has started.
+    explicit FrontWatch(Driver& game) : m_game(game) { ReadTheDisk(); }
 
     // After each action: compares what is shown now with what the last look saw.
     void Look();
     // Just after the game is back from the background or has been started again, and before the next look. Between
     // the last look and the absence the stores are taken to be unchanged.
-    void Returned();
+    void Returned(bool restarted = false);
 
     // The first thing found wrong, with what was in front at the time.
     const std::optional<std::string>& Fault() const { return m_fault; }

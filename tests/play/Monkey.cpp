@@ -301,7 +301,7 @@ void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     const double before = city.Get("coins").AsNumber().value_or(600);
     m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
-    m_watch.Returned();
+    m_watch.Returned(true);
     // Paid while the battle screen was built, at most a frame ago.
     const double due =
         lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;
