@@ -267,7 +267,8 @@ void Monkey::Leave() {
     m_books.Away(battle ? std::min(seconds, kLongestAbsence) : 0, PerSecondAway(), before, m_game.Coins(),
                  PerSecondAway() * kRounding);
     Look(m_game.Coins(), video, 0);
-    m_game.Frames(1);
+    // A video that answers in this frame pays under the books' eyes too.
+    Do([&] { m_game.Frames(1); });
 }
 
 void Monkey::Restart() { EndAndLaunch(Between(0, 1) < 0.5, 0); }
