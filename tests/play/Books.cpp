@@ -17,9 +17,12 @@ constexpr double kPrecision = 1e-9;  // of a sum of doubles, relative to the bal
 constexpr std::array<std::string_view, 22> kSuffixes = {"",  "K", "M", "B", "T", "q", "Q", "s", "S", "O", "N",
                                                         "d", "U", "D", "!", "@", "#", "$", "%", "^", "&", "*"};
 
+// A reward's text is its amount as shown, then what else tells it from another of the same amount, after a bar.
+std::string AmountOf(const std::string& text) { return text.substr(0, text.find('|')); }
+
 // The least amount that shows as that text.
 double LeastShownAs(const std::string& text) {
-    std::string digits = text;
+    std::string digits = AmountOf(text);
     std::erase(digits, ',');
     char* end = nullptr;
     double coins = std::strtod(digits.c_str(), &end);
@@ -32,7 +35,7 @@ double LeastShownAs(const std::string& text) {
 bool ShowsAs(double coins, const std::string& text, double balance) {
     const double slack = kPrecision * std::max(std::abs(balance), std::abs(coins));
     return std::ranges::any_of(std::array{coins, coins - slack, coins + slack},
-                               [&](double each) { return Utils::StringFormatNumber(each) == text; });
+                               [&](double each) { return Utils::StringFormatNumber(each) == AmountOf(text); });
 }
 
 // Whether a balance that large moves visibly by that reward.

@@ -32,7 +32,9 @@ void FindRewardWindows(const Container& parent, std::vector<std::pair<const Clip
     for (const auto& child : parent.Children()) {
         const auto* clip = dynamic_cast<const Clip*>(child.get());
         if (clip && clip->ClipName() == "UnlockRewardWindow") {
-            found.emplace_back(clip, clip->Child<TextField>("txtReward").PlainText());
+            // Two unlocks may pay alike; their titles tell them apart.
+            found.emplace_back(clip, clip->Child<TextField>("txtReward").PlainText() + '|' +
+                                         clip->Child<TextField>("txtTitle").PlainText());
         } else if (clip && clip->ClipName() == "DailyRewardWindow") {
             for (int day = 0; day < Model::maxDailyReward; ++day) {
                 const Clip& card = clip->Child(Format("rewards/reward{}", day));
