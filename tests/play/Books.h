@@ -3,10 +3,10 @@
 // nothing of how the game keeps its own.
 //
 // A reward is known by its kind and its text: the amount that its window shows, and for an unlock its title after a
-// bar. It is paid by its claim, once (twice its amount when a video doubles
-// it), or by the game itself when a later reward of its kind takes its place, and then its claim pays nothing. A
-// reward still on offer when the program ends may come again at the next start; one that was paid may come again
-// only if the program was killed before the payment was saved. A day's reward is offered anew once a day has passed.
+// bar. It is paid by its claim, once (twice its amount when a video doubles it), or by the game itself when a later
+// reward of its kind takes its place, and then its claim pays nothing. A reward still on offer when the program ends
+// may come again at the next start; one that was paid may come again only if the program was killed before the
+// payment was saved. A day's reward is offered anew once a day has passed.
 #pragma once
 
 #include <optional>
