@@ -212,12 +212,16 @@ private:
     void UpdateWorld(double dt);
     void UpdateAutoClick(double dt);
 
-    // The one writer of the battle's state, the HUD's and the click-attack block, from what the front decides, once
-    // whatever may come forward has come. Whatever changes the front ends with it.
+    // ---- LevelFront.cpp: the one writer of the battle's state, the HUD's and the click-attack block, from what the
+    // front decides, once whatever may come forward has come. Whatever changes the front ends with it.
     void Settle();
     void Present(const Front::Verdict& verdict);
     void PresentState(const Front::Verdict& verdict);
+    // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
+    // away. Whether one has had its turn.
+    bool TakeTurn();
     void Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered);
+
     WindowAnimation& AddWindow(std::string_view wrapper, Front::Cover cover, bool ofTheScript = false);
     // Of the script that plays: it goes on behind them.
     WindowAnimation& OpenInstructions(std::string_view wrapper);
@@ -249,9 +253,6 @@ private:
     void ShowNight(bool show);
 
     Absence PayAbsence() const;
-    // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
-    // away. Whether one has had its turn.
-    bool TakeTurn();
     // An unlock that the save offers and no window shows yet.
     void OfferUnlock();
 

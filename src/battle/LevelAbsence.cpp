@@ -45,28 +45,6 @@ void Level::Maximize(bool fromAdvert) {
     Settle();
 }
 
-// The day's check comes first, as of each moment at which it became due, so that waiting costs no streak.
-bool Level::TakeTurn() {
-    // A video stands in front of everything, and whatever is due waits for its end.
-    if (Game::IsPlayingAd()) return false;
-    Model& model = Model::Instance();
-    switch (m_front.Next()) {
-        case Front::Arrival::None: return false;
-        case Front::Arrival::DailyCheck:
-            // A new day has begun, or the program ended before the last one was claimed.
-            for (const Date at : m_front.TakeDailyChecks()) model.UpdateDailyReward(at);
-            if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
-            return true;
-        case Front::Arrival::Report:
-            m_absence = m_front.TakeReport();
-            PlayCinematic("cinematic_absence");
-            // It asks for no HUD, and would find it shown after plain play.
-            if (IsScriptPlaying()) ShowUI(false);
-            return true;
-    }
-    return false;
-}
-
 std::string Level::GetAbsenceDialogue() const {
     return Format(
         "During our absence, our brave soldiers and farmers defended our land from {} intruders and gained {} "

@@ -1,6 +1,5 @@
-// Windows and questions, and the one place where what is in front of the battle shows. Several may be open at once,
-// and a script may start or end beneath them, so none of them pauses or resumes anything itself: each comes to the
-// front and leaves it, and the front decides.
+// Windows and questions. Several may be open at once, and a script may start or end beneath them, so none of them
+// pauses or resumes anything itself: each comes to the front and leaves it, and the front decides (LevelFront.cpp).
 #include <algorithm>
 
 #include "battle/Level.h"
@@ -14,36 +13,6 @@
 #include "ui/kit/WindowAnimation.h"
 
 namespace marrowick {
-
-// The one writer of what the front decides. Whatever comes forward changes the front again, so the HUD is shown only
-// once nothing more can come; what comes finds the battle's state, and with it the saving, as the front left it.
-void Level::Settle() {
-    if (!m_built || std::exchange(m_settling, true)) return;
-    do {
-        PresentState(m_front.Decide());
-    } while (TakeTurn());
-    m_settling = false;
-    Present(m_front.Decide());
-}
-
-void Level::PresentState(const Front::Verdict& verdict) {
-    constexpr BattleState kStates[] = {LEVEL_PLAY, LEVEL_PAUSE, LEVEL_CINEMATIC};
-    m_state = kStates[static_cast<size_t>(verdict.battle)];
-    Model::blockSaving = m_state == LEVEL_CINEMATIC;
-    Enemy::m_blockClickAttack = verdict.clickAttackBlocked;
-    blockMouseInput = verdict.inputBlocked;
-}
-
-void Level::Present(const Front::Verdict& verdict) {
-    PresentState(verdict);
-    if (m_presented == verdict) return;
-    if (!m_presented || m_presented->hud != verdict.hud) ShowHud(verdict.hud);
-    if (!m_presented || m_presented->hudEnabled != verdict.hudEnabled) EnableUI(verdict.hudEnabled);
-    // Whatever slides the whole HUD away in play also takes the world out of reach.
-    m_worldLayer.SetInteractive(m_state != LEVEL_PLAY ||
-                                std::any_of(verdict.hud.begin(), verdict.hud.end(), std::identity()));
-    m_presented = verdict;
-}
 
 WindowAnimation& Level::AddWindow(std::string_view wrapper, Front::Cover cover, bool ofTheScript) {
     const Front::Ticket ticket = m_front.Enter(cover, ofTheScript);
@@ -93,20 +62,6 @@ void Level::ShowBurstModeCooldownWindow() {
 void Level::FreeCoinsPressed() {
     mouseHandled = true;
     OpenWindow("FreeCoinsWindowAnimation");
-}
-
-// A question leaves the front once its answer has been acted on, so that what the answer brings forward (the end of a
-// burst run, an advert) comes before anything that has waited behind the question.
-void Level::Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered) {
-    const Front::Ticket ticket = m_front.Enter(cover);
-    auto& question = AddChild(Create<ConfirmationMessageAnimation>("ConfirmationMessageAnimation"));
-    question.MoveTo(Game::kStageCentre);
-    question.message.Init(markup, [this, ticket, answered = std::move(answered)](bool yes) {
-        answered(yes);
-        m_front.Leave(ticket);
-        Settle();
-    });
-    Settle();
 }
 
 void Level::ShowConfirmationWindow(std::string_view markup, std::function<void(bool)> answered) {
