@@ -117,6 +117,47 @@ TEST(Camera, ZoomsAboutThePinchPansAfterALongDragAndNeverUncoversTheStage) {
     EXPECT_EQ(world.Position(), Vector2{});
 }
 
+// The settings window holds the battle, and the world behind it stays where it is.
+TEST(Camera, StaysWhereItIsUnderAWindowWhateverWouldMoveIt) {
+    struct Move {
+        const char* name;
+        bool mobile;
+        void (*make)(Driver&);
+    };
+    const Move moves[] = {
+        {"the key that zooms in", false, [](Driver& game) { game.Key('Z'); }},
+        {"the key that zooms out", false, [](Driver& game) { game.Key('X'); }},
+        {"a pinch", true,
+         [](Driver& game) {
+             game.Pinch(1.2, {512, 384});
+         }},
+        {"a drag", true,
+         [](Driver& game) {
+             game.Drag({700, 400}, {300, 400});
+         }},
+    };
+    const auto press = [](Driver& game, const char* name) {
+        game.Click(name);
+        game.Wait(0.6);
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        Battle game(move.mobile ? SavedCity().Mobile() : SavedCity());
+        // Zoomed in a little on the web too, so that it can go either way.
+        if (!move.mobile) game.Key('Z');
+        const DisplayObject& world = game.Get("world");
+        const auto where = [&world] { return std::pair(world.ScaleX(), world.Position()); };
+        press(game, "btnMenu");
+        press(game, "btnSettings");
+        const auto before = where();
+        move.make(game);
+        EXPECT_EQ(where(), before) << "the world moved under the window";
+        press(game, "btnClose");
+        move.make(game);
+        EXPECT_NE(where(), before) << "the world stood once the window had gone";
+    }
+}
+
 TEST(Keys, ShowLevelsWhileControlIsHeld) {
     Battle game(SavedCity().Archer(0, 7));
     game.GetApp().ChangeKey(17, true);
