@@ -49,7 +49,6 @@ TEST(Saving, HappensAfterEachMinuteOfPlay) {
 
 TEST(Resetting, ByTheTriggerStartsANewGameOnTheNextFrame) {
     Battle game(SavedCity().Archer(0, 60).Level(7).Coins(1e6));
-    Level::blockMouseInput = true;
     Battle::Field().m_triggerReset = true;
     game.Frames(1);
     EXPECT_EQ(
@@ -182,7 +181,8 @@ TEST(Clouds, DriftByTheClockOnTheWebEditionOnly) {
         Battle game(mobile ? SavedCity().Mobile() : SavedCity());
         Clip& cloud = Battle::Field().Child("cloud4");
         cloud.SetX(500);
-        Battle::Field().PauseGame(true);
+        Battle::Field().OpenWindow("HelpWindowAnimation");
+        ASSERT_EQ(game.BattleState(), "pause");
         game.Wait(5);
         EXPECT_NEAR(cloud.X(), mobile ? 500 : 500 - cloud.NumberProperty("movementSpeed"), 0.1);
         game.Stall(3600);
