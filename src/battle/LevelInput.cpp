@@ -129,24 +129,24 @@ void Level::ShowHud(const Front::Hud& hud) {
     for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) Slide(Child(kAnchors[anchor].second), hud[anchor]);
 }
 
-void Level::ShowUI(bool show) {
-    m_front.ScriptShowsHud(show);
+void Level::ScriptShowsHud(bool shown) {
+    m_front.ScriptShowsHud(shown);
     Settle();
 }
 
-void Level::ShowUISpecific(bool show, std::string_view which) {
+void Level::ScriptShowsHudGroup(bool shown, std::string_view which) {
     for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) {
-        if (kAnchors[anchor].first == which) m_front.ScriptShowsHud(anchor, show);
+        if (kAnchors[anchor].first == which) m_front.ScriptShowsHud(anchor, shown);
     }
     Settle();
 }
 
-void Level::BlockInput(bool blocked) {
+void Level::ScriptBlocksInput(bool blocked) {
     m_front.ScriptBlocksInput(blocked);
     Settle();
 }
 
-void Level::BlockClickAttack(bool blocked) {
+void Level::ScriptBlocksClickAttack(bool blocked) {
     m_front.ScriptBlocksClickAttack(blocked);
     Settle();
 }

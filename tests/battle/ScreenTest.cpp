@@ -13,11 +13,11 @@ TEST(States, APauseReturnsToWhatItLeftAndOnlyScriptsBlockSaving) {
     level.PlayCinematic("cinematic_boss_0");
     level.PlayCinematic("cinematic_boss_1");
     EXPECT_EQ(game.Script(), "cinematic_boss_0");
-    level.PauseGame(true);
-    level.PauseGame(true);
+    level.ScriptPauses(true);
+    level.ScriptPauses(true);
     EXPECT_FALSE(Model::blockSaving);
     EXPECT_TRUE(Enemy::m_blockClickAttack);
-    level.PauseGame(false);
+    level.ScriptPauses(false);
     EXPECT_EQ(game.BattleState(), "cinematic");
     EXPECT_TRUE(Model::blockSaving);
 }
