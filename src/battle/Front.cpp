@@ -1,6 +1,7 @@
 #include "battle/Front.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace marrowick {
@@ -66,12 +67,17 @@ void Front::ReportDue(Absence absence) {
     m_report.coins += absence.coins;
 }
 
-Front::Arrival Front::Next() {
-    if (!IsClear() || m_appAway) return Arrival::None;
+Front::Arrival Front::Waiting() const {
     if (!m_dailyChecks.empty()) return Arrival::DailyCheck;
     if (m_report.coins > kWorthReporting) return Arrival::Report;
-    m_report = {};
     return Arrival::None;
+}
+
+Front::Arrival Front::Next() {
+    if (!IsClear() || m_appAway) return Arrival::None;
+    const Arrival next = Waiting();
+    if (next == Arrival::None) m_report = {};
+    return next;
 }
 
 std::vector<Date> Front::TakeDailyChecks() { return std::exchange(m_dailyChecks, {}); }
@@ -97,6 +103,10 @@ Front::Verdict Front::Decide() const {
         verdict.hud.fill(false);
     } else if (m_script) {
         verdict.hud = m_script->hud;
+        // What waits behind the script takes the HUD away again in the frame in which the script ends.
+        if (std::all_of(verdict.hud.begin(), verdict.hud.end(), std::identity()) && Waiting() != Arrival::None) {
+            verdict.hud.fill(false);
+        }
     } else {
         verdict.hud.fill(true);
     }

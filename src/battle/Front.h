@@ -71,6 +71,7 @@ public:
     // The battle's state when nothing holds it: a cinematic, or play, which also ends the script's pause.
     void SetCinematic(bool cinematic);
     void ScriptPauses(bool paused);
+    // The whole HUD stays away while something waits behind the script: it would come in for a frame, and go again.
     void ScriptShowsHud(bool shown);
     void ScriptShowsHud(size_t anchor, bool shown);
     void ScriptBlocksClickAttack(bool blocked);
@@ -116,6 +117,8 @@ private:
         bool inputBlocked = false;
     };
 
+    // What would come forward once nothing is in front.
+    Arrival Waiting() const;
     static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold; }
     static bool HidesHud(Cover cover) { return cover == Cover::Window || cover == Cover::Overlay; }
 

@@ -113,12 +113,12 @@ void Level::Reset() {
 void Level::Replace() { m_game->SetState(Create<Level>("Level")); }
 
 void Level::SetState(BattleState state) {
-    if (state == LEVEL_PAUSE) return PauseGame(true);
+    if (state == LEVEL_PAUSE) return ScriptPauses(true);
     m_front.SetCinematic(state == LEVEL_CINEMATIC);
     Settle();
 }
 
-void Level::PauseGame(bool paused) {
+void Level::ScriptPauses(bool paused) {
     m_front.ScriptPauses(paused);
     Settle();
 }

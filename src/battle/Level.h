@@ -64,8 +64,9 @@ public:
     void SetState(BattleState state);
     BattleState GetCurrentState() const { return m_state; }
     bool IsInCinematic() const { return m_state == LEVEL_CINEMATIC; }
-    // Does not nest, and is apart from the windows' holds: neither lifts the other. It ends with its script.
-    void PauseGame(bool paused);
+    // Does not nest, and is apart from the windows' holds: neither lifts the other. It ends with its script, and is
+    // nothing while none plays.
+    void ScriptPauses(bool paused);
 
     // Dropped in the cinematic state; replaces a script that has paused the game.
     void PlayCinematic(std::string_view script, std::string_view key);
@@ -194,12 +195,13 @@ public:
 
     // ---- LevelInput.cpp: the HUD, clicks and keys
 
-    // What the script that plays asks of the HUD and of clicks; the front applies it while the script is in front.
-    void ShowUI(bool show);
-    // "upper", "right", "lower" or "left".
-    void ShowUISpecific(bool show, std::string_view which);
-    void BlockInput(bool blocked);
-    void BlockClickAttack(bool blocked);
+    // What the script that plays asks of the HUD and of clicks, and nothing while none plays; the front applies it
+    // while the script is in front.
+    void ScriptShowsHud(bool shown);
+    // Of one group: "upper", "right", "lower" or "left".
+    void ScriptShowsHudGroup(bool shown, std::string_view which);
+    void ScriptBlocksInput(bool blocked);
+    void ScriptBlocksClickAttack(bool blocked);
     void ShowCinematicStrips(bool show);
     void PlayClickAttackAnimation(int x, int y);
     void UpdateLevelPanel(int index);

@@ -55,7 +55,7 @@ bool Level::TakeTurn() {
             m_absence = m_front.TakeReport();
             PlayCinematic("cinematic_absence");
             // It asks for no HUD, and would find it shown after plain play.
-            if (IsScriptPlaying()) ShowUI(false);
+            if (IsScriptPlaying()) ScriptShowsHud(false);
             return true;
     }
     return false;

@@ -32,6 +32,9 @@ constexpr std::pair<std::string_view, std::string_view> kMenuWindows[] = {
     {"btnHelp", "HelpWindowAnimation"},
 };
 
+// Under a window or an advert the world stays where it is, whether fingers or keys would move it.
+bool CameraStays(const Front& front) { return front.HoldsBattle() || Game::IsPlayingAd(); }
+
 // What is in already, or out already, stays as it is instead of jumping back to slide again.
 void Slide(Clip& clip, bool in) {
     if (in != (clip.CurrentLabel() == "in")) clip.GotoAndPlay(in ? "in" : "out");
@@ -100,14 +103,13 @@ void Level::InitCurrencyPanel() {
     });
 }
 
-// Under a window or an advert the world stays where it is.
 void Level::InitCamera() {
     Stage& stage = *Game::sm_stage;
     stage.zoomed.Connect(*this, [this](double factor, Vector2 about) {
-        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.ApplyZoom(factor, about);
+        if (!CameraStays(m_front)) m_camera.ApplyZoom(factor, about);
     });
     stage.On(Pointer::Down, *this, [this](const PointerEvent& event) {
-        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.onPanMouseDown(event.position);
+        if (!CameraStays(m_front)) m_camera.onPanMouseDown(event.position);
     });
     stage.On(Pointer::Move, *this, [this](const PointerEvent& event) { m_camera.onPanMouseMove(event.position); });
     stage.On(Pointer::Up, *this, [this] { m_camera.onPanMouseUp(); });
@@ -127,24 +129,24 @@ void Level::ShowHud(const Front::Hud& hud) {
     for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) Slide(Child(kAnchors[anchor].second), hud[anchor]);
 }
 
-void Level::ShowUI(bool show) {
-    m_front.ScriptShowsHud(show);
+void Level::ScriptShowsHud(bool shown) {
+    m_front.ScriptShowsHud(shown);
     Settle();
 }
 
-void Level::ShowUISpecific(bool show, std::string_view which) {
+void Level::ScriptShowsHudGroup(bool shown, std::string_view which) {
     for (size_t anchor = 0; anchor < Front::kAnchors; ++anchor) {
-        if (kAnchors[anchor].first == which) m_front.ScriptShowsHud(anchor, show);
+        if (kAnchors[anchor].first == which) m_front.ScriptShowsHud(anchor, shown);
     }
     Settle();
 }
 
-void Level::BlockInput(bool blocked) {
+void Level::ScriptBlocksInput(bool blocked) {
     m_front.ScriptBlocksInput(blocked);
     Settle();
 }
 
-void Level::BlockClickAttack(bool blocked) {
+void Level::ScriptBlocksClickAttack(bool blocked) {
     m_front.ScriptBlocksClickAttack(blocked);
     Settle();
 }
@@ -177,8 +179,8 @@ void Level::PlayClickAttackAnimation(int x, int y) {
 void Level::KeyChanged(int code, bool down) {
     if (code == kControlKey) ShowTowerLevels(down);
     if (!down) return;
-    if (code == 'Z') m_camera.ApplyZoomWindows(kKeyZoomStep);
-    if (code == 'X') m_camera.ApplyZoomWindows(-kKeyZoomStep);
+    if (code == 'Z' && !CameraStays(m_front)) m_camera.ApplyZoomWindows(kKeyZoomStep);
+    if (code == 'X' && !CameraStays(m_front)) m_camera.ApplyZoomWindows(-kKeyZoomStep);
     if (code == 'E') Model::Instance().EarnCoin(1'000'000);
     // These change what a script may be waiting for.
     if (!IsScriptPlaying()) RunDeveloperKey(code);

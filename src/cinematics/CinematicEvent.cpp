@@ -135,8 +135,8 @@ void SpawnEnemy(Level& level, Event e) {
 void HardcoreFailed(Level& level, Event /*e*/) { level.m_triggerReset = true; }
 
 template <bool kShow>
-void ShowUISpecific(Level& level, Event e) {
-    level.ShowUISpecific(kShow, e.Text("ui"));
+void ShowHudGroup(Level& level, Event e) {
+    level.ScriptShowsHudGroup(kShow, e.Text("ui"));
 }
 
 // Calls an operation of the battle screen.
@@ -165,18 +165,18 @@ constexpr std::pair<std::string_view, std::unique_ptr<CinematicEvent> (*)()> kEv
     {"CEVENT_UNPAUSE_OBJECTS", Make<Command, Call<&Level::SetState, Level::LEVEL_PLAY>>},
     {"CEVENT_SHOW_CINEMATIC_STRIPS", Make<Command, Call<&Level::ShowCinematicStrips, true>>},
     {"CEVENT_HIDE_CINEMATIC_STRIPS", Make<Command, Call<&Level::ShowCinematicStrips, false>>},
-    {"CEVENT_SHOW_UI", Make<Command, Call<&Level::ShowUI, true>>},
-    {"CEVENT_HIDE_UI", Make<Command, Call<&Level::ShowUI, false>>},
+    {"CEVENT_SHOW_UI", Make<Command, Call<&Level::ScriptShowsHud, true>>},
+    {"CEVENT_HIDE_UI", Make<Command, Call<&Level::ScriptShowsHud, false>>},
     {"CEVENT_LOCK_ALL", Make<Command, Lock>},
     {"CEVENT_FOCUS_OBJECT", Make<Pointing, FocusObject>},
     {"CEVENT_SPAWN_ENEMY", Make<Command, SpawnEnemy>},
     {"CEVENT_WAIT_FOR_ENEMY_DEATH", Make<CinematicEventWaitForEnemyDeath>},
-    {"CEVENT_SHOW_UI_SPECIFIC", Make<Command, ShowUISpecific<true>>},
-    {"CEVENT_HIDE_UI_SPECIFIC", Make<Command, ShowUISpecific<false>>},
-    {"CEVENT_BLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::BlockInput, true>>},
-    {"CEVENT_UNBLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::BlockInput, false>>},
-    {"CEVENT_BLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::BlockClickAttack, true>>},
-    {"CEVENT_UNBLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::BlockClickAttack, false>>},
+    {"CEVENT_SHOW_UI_SPECIFIC", Make<Command, ShowHudGroup<true>>},
+    {"CEVENT_HIDE_UI_SPECIFIC", Make<Command, ShowHudGroup<false>>},
+    {"CEVENT_BLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::ScriptBlocksInput, true>>},
+    {"CEVENT_UNBLOCK_INPUT_DEFAULT", Make<Opening, Call<&Level::ScriptBlocksInput, false>>},
+    {"CEVENT_BLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::ScriptBlocksClickAttack, true>>},
+    {"CEVENT_UNBLOCK_CLICK_ATTACK", Make<Opening, Call<&Level::ScriptBlocksClickAttack, false>>},
     {"CEVENT_FOCUS_ON_ENEMIES", Make<CinematicEventFocusEnemies>},
     {"CEVENT_RESET_TOWER_PANEL", Make<Command, Call<&Level::ResetTowerPanel>>},
     {"CEVENT_ABSENCE_CINEMATIC", Make<Line, StartConvoAbsence>},
@@ -184,8 +184,8 @@ constexpr std::pair<std::string_view, std::unique_ptr<CinematicEvent> (*)()> kEv
     {"CEVENT_INSTRUCTIONS_FARM", Make<Command, Call<&Level::ShowFarmModeInstructions>>},
     {"CEVENT_INSTRUCTIONS_LEVEL", Make<Command, Call<&Level::ShowLevelInstructions>>},
     {"CEVENT_INSTRUCTIONS_BURST", Make<Command, Call<&Level::ShowBurstInstructions>>},
-    {"CEVENT_PAUSE_GAME", Make<Command, Call<&Level::PauseGame, true>>},
-    {"CEVENT_UNPAUSE_GAME", Make<Command, Call<&Level::PauseGame, false>>},
+    {"CEVENT_PAUSE_GAME", Make<Command, Call<&Level::ScriptPauses, true>>},
+    {"CEVENT_UNPAUSE_GAME", Make<Command, Call<&Level::ScriptPauses, false>>},
     {"CEVENT_INSTRUCTIONS_SPELLS", Make<Command, Call<&Level::ShowSpellInstructions>>},
     {"CEVENT_INSTRUCTIONS_PINCH", Make<Command, Call<&Level::ShowPinchInstructions>>},
     {"CEVENT_FOCUS_BOTTOM", Make<Pointing, FocusObjectBottom>},

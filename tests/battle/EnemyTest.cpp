@@ -144,7 +144,8 @@ TEST(Enemies, FinishAFlinchThatAPauseCatches) {
     Battle game{SavedCity()};
     Enemy& enemy = game.Pin({480, 240});
     game.Click({480, 211});
-    Battle::Field().PauseGame(true);
+    Battle::Field().OpenWindow("HelpWindowAnimation");
+    ASSERT_EQ(game.BattleState(), "pause");
     EXPECT_EQ(Flashes(game, enemy), "xx..");
     EXPECT_EQ(enemy.Child("figure").ScaleY(), 1);
 }

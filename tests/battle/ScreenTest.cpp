@@ -13,11 +13,11 @@ TEST(States, APauseReturnsToWhatItLeftAndOnlyScriptsBlockSaving) {
     level.PlayCinematic("cinematic_boss_0");
     level.PlayCinematic("cinematic_boss_1");
     EXPECT_EQ(game.Script(), "cinematic_boss_0");
-    level.PauseGame(true);
-    level.PauseGame(true);
+    level.ScriptPauses(true);
+    level.ScriptPauses(true);
     EXPECT_FALSE(Model::blockSaving);
     EXPECT_TRUE(Enemy::m_blockClickAttack);
-    level.PauseGame(false);
+    level.ScriptPauses(false);
     EXPECT_EQ(game.BattleState(), "cinematic");
     EXPECT_TRUE(Model::blockSaving);
 }
@@ -49,7 +49,6 @@ TEST(Saving, HappensAfterEachMinuteOfPlay) {
 
 TEST(Resetting, ByTheTriggerStartsANewGameOnTheNextFrame) {
     Battle game(SavedCity().Archer(0, 60).Level(7).Coins(1e6));
-    Level::blockMouseInput = true;
     Battle::Field().m_triggerReset = true;
     game.Frames(1);
     EXPECT_EQ(
@@ -117,6 +116,47 @@ TEST(Camera, ZoomsAboutThePinchPansAfterALongDragAndNeverUncoversTheStage) {
     EXPECT_EQ(world.Position(), Vector2{});
 }
 
+// The settings window holds the battle, and the world behind it stays where it is.
+TEST(Camera, StaysWhereItIsUnderAWindowWhateverWouldMoveIt) {
+    struct Move {
+        const char* name;
+        bool mobile;
+        void (*make)(Driver&);
+    };
+    const Move moves[] = {
+        {"the key that zooms in", false, [](Driver& game) { game.Key('Z'); }},
+        {"the key that zooms out", false, [](Driver& game) { game.Key('X'); }},
+        {"a pinch", true,
+         [](Driver& game) {
+             game.Pinch(1.2, {512, 384});
+         }},
+        {"a drag", true,
+         [](Driver& game) {
+             game.Drag({700, 400}, {300, 400});
+         }},
+    };
+    const auto press = [](Driver& game, const char* name) {
+        game.Click(name);
+        game.Wait(0.6);
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        Battle game(move.mobile ? SavedCity().Mobile() : SavedCity());
+        // Zoomed in a little on the web too, so that it can go either way.
+        if (!move.mobile) game.Key('Z');
+        const DisplayObject& world = game.Get("world");
+        const auto where = [&world] { return std::pair(world.ScaleX(), world.Position()); };
+        press(game, "btnMenu");
+        press(game, "btnSettings");
+        const auto before = where();
+        move.make(game);
+        EXPECT_EQ(where(), before) << "the world moved under the window";
+        press(game, "btnClose");
+        move.make(game);
+        EXPECT_NE(where(), before) << "the world stood once the window had gone";
+    }
+}
+
 TEST(Keys, ShowLevelsWhileControlIsHeld) {
     Battle game(SavedCity().Archer(0, 7));
     game.GetApp().ChangeKey(17, true);
@@ -141,7 +181,8 @@ TEST(Clouds, DriftByTheClockOnTheWebEditionOnly) {
         Battle game(mobile ? SavedCity().Mobile() : SavedCity());
         Clip& cloud = Battle::Field().Child("cloud4");
         cloud.SetX(500);
-        Battle::Field().PauseGame(true);
+        Battle::Field().OpenWindow("HelpWindowAnimation");
+        ASSERT_EQ(game.BattleState(), "pause");
         game.Wait(5);
         EXPECT_NEAR(cloud.X(), mobile ? 500 : 500 - cloud.NumberProperty("movementSpeed"), 0.1);
         game.Stall(3600);

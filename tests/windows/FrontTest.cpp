@@ -226,6 +226,42 @@ TEST(TimeAway, IsReportedAfterTheScriptThatOpensTheStart) {
     }
 }
 
+// Whether any group of the HUD shows, by a control of each.
+bool HudInSight(Driver& game) {
+    constexpr const char* kGroups[] = {"currencyPanel", "btnMenu", "towerPanel", "btnPremium"};
+    return std::any_of(std::begin(kGroups), std::end(kGroups), [&](const char* group) { return game.Visible(group); });
+}
+
+// The taunt gives the HUD back as it ends, and what waited for it comes in the same frame: on the web the report of
+// the time away, on a phone the day's reward. Read frame by frame, a line clicked through as soon as it is whole.
+void SitThroughATauntThatSomethingWaitsFor(bool mobile) {
+    constexpr int kMostFrames = 60 * 20;
+    constexpr int kFramesToWatchAfter = 60;
+    const SavedCity city = Taunted(SavedCity().Farm(0).AwayFor(kHour));
+    Driver game(mobile ? OnDay(2, city) : city);
+    ASSERT_THAT(game.Script(), StartsWith("cinematic_boss_"));
+    const auto followed = [&] { return mobile ? DailyShown(game) : game.Script() == kReport; };
+    for (int frame = 0, after = 0; after < kFramesToWatchAfter; ++frame) {
+        ASSERT_LT(frame, kMostFrames) << "nothing came after the taunt";
+        ASSERT_FALSE(HudInSight(game)) << "the HUD shows in frame " << frame << (after ? " after the taunt" : "");
+        if (followed()) ++after;
+        if (!after && frame % 20 == 0 && game.Visible("txtDialogue")) {
+            game.Click("txtDialogue");
+        } else {
+            game.Frames(1);
+        }
+    }
+    ASSERT_TRUE(PatientPlayer(game).ReturnToPlay());
+    ExpectInPlay(game);
+}
+
+TEST(Hud, StaysAwayBetweenATauntAndWhatWaitedForIt) {
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(EditionName(mobile));
+        SitThroughATauntThatSomethingWaitsFor(mobile);
+    }
+}
+
 // The lesson locks the HUD, so the window is opened as its button would open it.
 void ClickAnEnemyAfterAWindowClosedUnderTheLesson(bool mobile) {
     const char* lesson = mobile ? "cinematic_intro_mobile" : "cinematic_intro";
