@@ -145,7 +145,7 @@ void Level::PlayCinematicOnce(std::string_view key) {
     if (!Model::Instance().HasCinematicPlayed(key)) PlayCinematic(key);
 }
 
-bool Level::IsScriptPlaying() const { return m_cinematicManager && m_cinematicManager->IsCinematicPlaying(); }
+bool Level::IsScriptPlaying() const { return m_front.IsScriptPlaying(); }
 
 // A script that replaces another asks afresh, from the HUD as it is.
 void Level::ScriptStarted() {
