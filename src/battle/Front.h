@@ -1,11 +1,11 @@
 // What stands in front of the battle, and what that leaves the battle to do. It decides; the battle screen shows.
 //
-// From the back: the script that plays, if one does, then the windows and questions in the order in which they came.
-// The front-most of them hears the clicks. A script behind a window is held, and neither types nor hears a click
-// until the window has gone, except behind the instructions that it opened itself. From that order alone come whether
-// the battle plays, stands or runs a cinematic, which groups of the HUD are shown and whether it is enabled, whether a
-// click may strike an enemy, and what may come forward once nothing is in front: the day's check, then the report of
-// the time away, then play. Whatever is due meanwhile waits its turn.
+// From the back: the script that plays, if one does, then the windows, questions and adverts in the order in which
+// they came. The front-most of them hears the clicks. A script behind a window is held, and neither types nor hears a
+// click until the window has gone, except behind the instructions that it opened itself. From that order alone come
+// whether the battle plays, stands or runs a cinematic, which groups of the HUD are shown and whether it is enabled,
+// whether a click may strike an enemy, and what may come forward once nothing is in front: the day's reward, then the
+// report of the time away, then play. Whatever is due meanwhile waits its turn.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ public:
         Overlay,   // the battle goes on beneath, but the HUD slides away
         Question,  // the battle goes on beneath, and the HUD stays
         Hold,      // the battle stands, and the HUD stays
+        Video,  // an advert's: the battle stands, and the HUD stays, until the frame in which its answer pays is over
     };
     enum class Battle { Play, Pause, Cinematic };
     // Who hears a click on the battle screen, after the controls under the pointer.
@@ -83,15 +84,17 @@ public:
     // still keeps what it changes from the save.
     void AppLeft() { m_appAway = true; }
     void AppReturned() { m_appAway = false; }
-    // Each moment is checked as of itself, in turn, so that waiting costs no streak and misses no new day.
-    void DailyCheckDue(Date at);
+    // The day's window is due, and with it, where a day's offer still stands, the check of the moment given once that
+    // offer has been claimed: as of itself and in turn, so that waiting costs no streak and misses no new day.
+    void DailyDue(std::optional<Date> checkOnceClaimed = {});
     // Absences add up until they are reported.
     void ReportDue(Absence absence);
 
     // What may come forward now: nothing while anything is in front or the app is away. A report that is not worth
     // a script is dropped when its turn comes.
     Arrival Next();
-    std::vector<Date> TakeDailyChecks();
+    // The moments to check now; none while an offer stands, whose window comes first and the checks after it.
+    std::vector<Date> TakeDaily(bool offerStands);
     Absence TakeReport();
 
     // ---- what follows from the order
@@ -119,7 +122,7 @@ private:
 
     // What would come forward once nothing is in front.
     Arrival Waiting() const;
-    static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold; }
+        static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold || cover == Cover::Video; }
     static bool HidesHud(Cover cover) { return cover == Cover::Window || cover == Cover::Overlay; }
 
     std::vector<Entry> m_entries;
@@ -128,7 +131,8 @@ private:
     int m_lastScript = 0;
     bool m_cinematic = false;
     bool m_appAway = false;
-    std::vector<Date> m_dailyChecks;
+    bool m_dailyDue = false;
+    std::vector<Date> m_dailyChecks;  // that wait for an offer to be claimed
     Absence m_report;
 };
 

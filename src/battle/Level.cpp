@@ -71,11 +71,21 @@ Level::Level(const Blueprint& blueprint)
     if (Utils::IsMobile()) InitCamera();
     m_objectLayer.SortChildrenByY();
 
-    // The time away is paid whatever comes next; the day's check and the report wait for an unlock that is still on
-    // offer and for a script that opens the start.
+    // The time away is paid and the day checked whatever comes next; the day's window and the report wait for an
+    // unlock that is still on offer and for a script that opens the start.
     m_front.ReportDue(PayAbsence());
-    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
+    CheckTheDay();
     m_built = true;
+    // A video, or the notice that none was ready, comes to the front as it shows, and leaves it with the frame after
+    // its answer.
+    TesselController::Instance().showing.Connect(*this, [this](TesselController::Showing showing) {
+        using Showing = TesselController::Showing;
+        m_advertAnswered = showing == Showing::Nothing;
+        if (m_advertAnswered) return;
+        m_front.Leave(m_advert);  // the request that this one replaces
+        m_advert = m_front.Enter(showing == Showing::Video ? Front::Cover::Video : Front::Cover::Hold);
+        Settle();
+    });
     OfferUnlock();
     Settle();
     TesselController::Instance().ReportGameEvent("LevelStarted");
@@ -135,7 +145,7 @@ void Level::PlayCinematicOnce(std::string_view key) {
     if (!Model::Instance().HasCinematicPlayed(key)) PlayCinematic(key);
 }
 
-bool Level::IsScriptPlaying() const { return m_cinematicManager && m_cinematicManager->IsCinematicPlaying(); }
+bool Level::IsScriptPlaying() const { return m_front.IsScriptPlaying(); }
 
 // A script that replaces another asks afresh, from the HUD as it is.
 void Level::ScriptStarted() {
@@ -186,6 +196,11 @@ void Level::Update(double dt) {
             break;
     }
 
+    // An advert holds the battle through the frame in which its answer pays, so that nothing else pays with it.
+    if (std::exchange(m_advertAnswered, false)) {
+        m_front.Leave(std::exchange(m_advert, 0));
+        Settle();
+    }
     if (++m_framesDone % kFramesPerSort == 0) m_objectLayer.SortChildrenByY();
 }
 

@@ -33,7 +33,7 @@ constexpr std::pair<std::string_view, std::string_view> kMenuWindows[] = {
 };
 
 // Under a window or an advert the world stays where it is, whether fingers or keys would move it.
-bool CameraStays(const Front& front) { return front.HoldsBattle() || Game::IsPlayingAd(); }
+bool CameraStays(const Front& front) { return front.HoldsBattle(); }
 
 // What is in already, or out already, stays as it is instead of jumping back to slide again.
 void Slide(Clip& clip, bool in) {

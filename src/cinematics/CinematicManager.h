@@ -22,11 +22,11 @@ public:
     void Update(double dt);
     void HandleMouseClick();
 
-    bool IsCinematicPlaying() const { return m_currentEvent < m_events.size(); }
-    // Empty while none plays.
+    // Empty while none plays. Whether one plays is the battle screen's to say, which it is told.
     const std::string& ActiveCinematic() const { return m_activeCinematic; }
 
 private:
+    bool IsCinematicPlaying() const { return m_currentEvent < m_events.size(); }
     void Abandon();
 
     Level& m_level;
