@@ -9,6 +9,7 @@ import { describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { serveSite, SITE, useBrowser } from './harness.js';
+import { recorder } from './recorder.js';
 
 const run = promisify(execFile);
 const inProject = (file) => fileURLToPath(new URL(`../../${file}`, import.meta.url));
@@ -42,42 +43,7 @@ function tap() {
       window.audio = this;
     }
   };
-  const recorder = `registerProcessor('recorder', class extends AudioWorkletProcessor {
-    process([input]) {
-      if (input.length > 0) this.port.postMessage([currentFrame, input.map((channel) => channel.slice())]);
-      return true;
-    }
-  });`;
-  window.record = async (from, frames) => {
-    await audio.audioWorklet.addModule(URL.createObjectURL(new Blob([recorder], { type: 'text/javascript' })));
-    const takes = buses.map((bus) => {
-      const samples = new Int16Array(frames * 2);
-      const node = new AudioWorkletNode(audio, 'recorder');
-      node.port.onmessage = ({ data: [frame, channels] }) => {
-        for (let i = 0; i < channels[0].length; i++) {
-          const at = frame + i - from;
-          if (at < 0 || at >= frames) continue;
-          channels.slice(0, 2).forEach((channel, side) => {
-            samples[at * 2 + side] = Math.max(-32768, Math.min(32767, Math.round(channel[i] * 32768)));
-          });
-          // One channel is heard on both sides.
-          if (channels.length === 1) samples[at * 2 + 1] = samples[at * 2];
-        }
-      };
-      connect.call(bus, node);
-      connect.call(node, audio.destination);
-      return { bus, node, samples };
-    });
-    return () =>
-      takes.map(({ bus, node, samples }) => {
-        bus.disconnect(node);
-        node.disconnect();
-        let text = '';
-        const bytes = new Uint8Array(samples.buffer);
-        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-        return btoa(text);
-      });
-  };
+  window.buses = buses;
 }
 
 // The page's sound, which keeps its instance where the test finds it and leaves the game's own calls unplayed.
@@ -110,11 +76,11 @@ async function replay({ calls, seconds, framesPerSecond }) {
         const { kind, asset, playback } = calls[next];
         const id = 1e6 + playback; // apart from the game's
         if ((kind === 'track' && track !== null) || (kind === 'stop' && id === track)) {
-          cuts.push(Math.round(now * rate) - Math.round(begin * rate));
+          cuts.push(Math.round(now * rate));
         }
         if (kind === 'effect') played.playEffect.call(sound, id, asset, false);
         if (kind === 'track') {
-          trackCalls.push(Math.round(now * rate) - Math.round(begin * rate));
+          trackCalls.push(Math.round(now * rate));
           played.playTrack.call(sound, (track = id), asset);
         }
         if (kind === 'stop') {
@@ -127,7 +93,8 @@ async function replay({ calls, seconds, framesPerSecond }) {
     };
     step();
   });
-  return { buses: stop(), cuts, trackCalls };
+  const { buses, at } = await stop();
+  return { buses, cuts: cuts.map(at), trackCalls: trackCalls.map(at) };
 }
 
 async function callsOf(folder, scene, seconds) {
@@ -145,7 +112,7 @@ async function callsOf(folder, scene, seconds) {
 
 /** Opens the page on the battle screen, with its sound woken and its effects decoded. */
 async function openWithSound(t, open, address) {
-  const game = await open(t, { stores, address, prepare: tap });
+  const game = await open(t, { stores, address, prepare: `(${recorder})(); (${tap})();` });
   await game.loaded();
   await game.click('btnPlay');
   await game.runUntil(() => marrowick.state().screen === 'Level');
