@@ -14,8 +14,16 @@
 //               in those 100 ms
 //   apart       with --apart: how many milliseconds after the second signal's onset the first stops being a copy of it
 //               at some level, or none
+//   wobble      with --follows: how far the level of the first signal, against that of the second, varies from one
+//               50 ms to the next while the second is within 30 dB of its loudest, in dB peak to peak; each from its
+//               own onset
 //
-// usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart
+// And one reads stereo:
+//   starts, step  with --starts: how many sounds start after 50 ms of zeros, the start of the recording included, and
+//                 the largest step from one sample to the next in the first millisecond of any
+//
+// usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | meter 2 --follows | meter 2
+// --starts
 #include <ebur128.h>
 
 #include <algorithm>
@@ -73,6 +81,7 @@ constexpr size_t kAfterCut = kRate / 10;
 constexpr float kAudible = 0.001F;  // -60 dBFS
 constexpr size_t kFit = kRate / 500;
 constexpr size_t kSearch = kRate / 1000;
+constexpr double kGlide = 0.1;  // of the level, within two milliseconds
 
 // The largest step from one sample to the next of `channel` in [from, to).
 float LargestStep(const std::vector<float>& samples, unsigned channel, size_t from, size_t to) {
@@ -101,7 +110,7 @@ void PrintClicks(const std::vector<float>& samples, const char* cuts) {
 }
 
 // Channel 0 is two copies of a sound started in one frame, channel 1 one copy. Where the two part ways, after the one
-// is scaled to fit the first two milliseconds of the two, the second copy has begun.
+// is scaled to fit the two milliseconds before, the second copy has begun.
 void PrintApart(const std::vector<float>& samples) {
     const size_t frames = samples.size() / 2;
     const auto onset = [&](unsigned channel) {
@@ -127,19 +136,89 @@ void PrintApart(const std::vector<float>& samples) {
     const size_t length = frames - std::max(two, one);
     const auto both = [&](size_t i) { return samples[(two + i) * 2]; };
     const auto single = [&](size_t i) { return samples[(one + i) * 2 + 1]; };
+    // The scale is fitted again over the last two milliseconds at every sample, since the effects' share glides while
+    // the two start.
     double product = 0, power = 0;
     for (size_t i = 0; i < std::min(kFit, length); ++i) {
         product += both(i) * single(i);
         power += single(i) * single(i);
     }
-    const double scale = power > 0 ? product / power : 0;
     for (size_t i = 0; i < length; ++i) {
-        if (std::abs(both(i) - scale * single(i)) > kAudible) {
+        if (i >= kFit) {
+            product += both(i - 1) * single(i - 1) - both(i - 1 - kFit) * single(i - 1 - kFit);
+            power += single(i - 1) * single(i - 1) - single(i - 1 - kFit) * single(i - 1 - kFit);
+        }
+        const double scaled = (power > 0 ? product / power : 0) * single(i);
+        if (std::abs(both(i) - scaled) > kAudible + kGlide * std::abs(scaled)) {
             std::printf("apart=%.1f\n", 1000.0 * static_cast<double>(i) / kRate);
             return;
         }
     }
     std::printf("apart=none\n");
+}
+
+size_t Onset(const std::vector<float>& samples, unsigned channel) {
+    size_t frame = 0;
+    while (frame < samples.size() / 2 && std::abs(samples[frame * 2 + channel]) <= kAudible) ++frame;
+    return frame;
+}
+
+constexpr size_t kWindow = kRate / 20;
+constexpr double kFollowedRange = 30;
+
+void PrintWobble(const std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    const size_t follower = Onset(samples, 0), followed = Onset(samples, 1);
+    std::vector<std::array<double, 2>> windows;
+    for (size_t at = 0; follower + at + kWindow <= frames && followed + at + kWindow <= frames; at += kWindow) {
+        std::array<double, 2> power{};
+        for (size_t i = at; i < at + kWindow; ++i) {
+            power[0] += samples[(follower + i) * 2] * samples[(follower + i) * 2];
+            power[1] += samples[(followed + i) * 2 + 1] * samples[(followed + i) * 2 + 1];
+        }
+        windows.push_back(power);
+    }
+    double loudest = 0;
+    for (const auto& window : windows) loudest = std::max(loudest, window[1]);
+    double highest = -HUGE_VAL, lowest = HUGE_VAL;
+    for (const auto& window : windows) {
+        if (window[1] <= 0 || Decibels(window[1] / loudest) < -kFollowedRange) continue;
+        const double level = Decibels(window[0] / window[1]);
+        highest = std::max(highest, level);
+        lowest = std::min(lowest, level);
+    }
+    std::printf("wobble=%.2f\n", highest >= lowest ? highest - lowest : HUGE_VAL);
+}
+
+constexpr size_t kSilentBefore = kRate / 20;
+constexpr float kZero = 0.5F / 32768;
+constexpr size_t kFirstMillisecond = kRate / 1000;
+
+void PrintStarts(const std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    // Silence is nothing at all: what plays nothing gives zeros on both hosts.
+    const auto audible = [&](size_t frame) {
+        return std::abs(samples[frame * 2]) > kZero || std::abs(samples[frame * 2 + 1]) > kZero;
+    };
+    int starts = 0;
+    float step = 0;
+    size_t silent = kSilentBefore;  // before the recording
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (!audible(frame)) {
+            ++silent;
+            continue;
+        }
+        if (silent >= kSilentBefore) {
+            ++starts;
+            for (unsigned channel = 0; channel < 2; ++channel) {
+                const float before = frame > 0 ? samples[(frame - 1) * 2 + channel] : 0;
+                step = std::max({step, std::abs(samples[frame * 2 + channel] - before),
+                                 LargestStep(samples, channel, frame + 1, frame + kFirstMillisecond)});
+            }
+        }
+        silent = 0;
+    }
+    std::printf("starts=%d step=%.4f\n", starts, step);
 }
 
 }  // namespace
@@ -148,9 +227,11 @@ int main(int argc, char** argv) {
     const unsigned channels = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 0;
     const std::string_view mode = argc > 2 ? argv[2] : "";
     const bool whole = mode == "--whole";
-    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) ||
-        ((mode == "--clicks" || mode == "--apart") && channels != 2)) {
-        std::fprintf(stderr, "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart\n");
+    const bool pair = mode == "--clicks" || mode == "--apart" || mode == "--follows" || mode == "--starts";
+    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) || (pair && channels != 2)) {
+        std::fprintf(stderr,
+                     "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | "
+                     "meter 2 --follows | meter 2 --starts\n");
         return 2;
     }
     std::vector<float> samples;
@@ -164,6 +245,14 @@ int main(int argc, char** argv) {
     }
     if (mode == "--apart") {
         PrintApart(samples);
+        return 0;
+    }
+    if (mode == "--follows") {
+        PrintWobble(samples);
+        return 0;
+    }
+    if (mode == "--starts") {
+        PrintStarts(samples);
         return 0;
     }
     // Room for one window even in the shortest effect.
