@@ -6,7 +6,8 @@
 // another track, and tune-plays lets it play on there; pair:ASSET starts two copies of an effect in one frame, and
 // single:ASSET one; every-effect starts each effect in turn after silence; pumping plays the wave's fanfare under an
 // arrow hit every fifth of a second, the fanfare on the right and the arrows on the left, so that the fanfare's level
-// can be read from its side; lone:TUNE plays the tune with the loudest blows of the battle one at a time over it.
+// can be read from its side; lone:TUNE plays the tune with the loudest blows of the battle one at a time over it, where
+// it peaks.
 //
 // usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
 //   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
@@ -31,9 +32,11 @@
 #include <vector>
 
 #include "hosts/desktop/Mixer.h"
+#include "hosts/desktop/TrackStream.h"
 #include "hosts/headless/devices/SavedCity.h"
 #include "hosts/headless/driver/Driver.h"
 #include "model/Model.h"
+#include "platform/Format.h"
 
 namespace marrowick {
 namespace {
@@ -170,10 +173,34 @@ std::vector<Call> Pumping() {
 constexpr const char* kBlows[] = {"sfx_arrow_hit", "sfx_click_attack_01", "sfx_click_attack_02"};
 constexpr int kFramesBetweenBlows = 8;
 
+constexpr int kSamplesPerFrame = kSampleRate / kFramesPerSecond;
+
+// The blows fall on the frames where the tune peaks highest, since it is there that their sum comes nearest the
+// ceiling: as many as fit, the loudest first.
 std::vector<Call> LoneBlows(std::string_view tune, int frames) {
+    const AssetFolder assets;
+    std::unique_ptr<TrackStream> track = TrackStream::Open(assets.Path(Format("audio/{}.ogg", tune)), 0);
+    if (!track) throw std::runtime_error("cannot read " + std::string(tune));
+    std::vector<std::int16_t> played(static_cast<size_t>(frames) * kSamplesPerFrame * 2);
+    track->MixInto(played.data(), frames * kSamplesPerFrame, 1);
+    std::vector<std::pair<int, int>> peaks;  // and their frames
+    for (int frame = 1; frame + kFramesBetweenBlows < frames; ++frame) {
+        const auto from = played.begin() + static_cast<std::ptrdiff_t>(frame) * kSamplesPerFrame * 2;
+        const auto [low, high] = std::minmax_element(from, from + kSamplesPerFrame * 2);
+        peaks.emplace_back(std::max(-static_cast<int>(*low), static_cast<int>(*high)), frame);
+    }
+    std::sort(peaks.rbegin(), peaks.rend());
+    std::vector<int> chosen;
+    for (const auto& peak : peaks) {
+        const bool apart = std::all_of(chosen.begin(), chosen.end(),
+                                       [&](int frame) { return std::abs(frame - peak.second) >= kFramesBetweenBlows; });
+        if (apart) chosen.push_back(peak.second);
+    }
+    std::sort(chosen.begin(), chosen.end());
     std::vector<Call> calls{{0, Call::Kind::Track, std::string(tune), 1}};
-    for (int frame = kFramesBetweenBlows, blow = 0; frame < frames; frame += kFramesBetweenBlows, ++blow) {
-        calls.push_back({frame, Call::Kind::Effect, kBlows[blow % std::size(kBlows)], blow + 2});
+    for (size_t blow = 0; blow < chosen.size(); ++blow) {
+        calls.push_back({chosen[blow], Call::Kind::Effect, kBlows[blow % std::size(kBlows)],
+                         static_cast<Audio::Playback>(blow + 2)});
     }
     return calls;
 }
