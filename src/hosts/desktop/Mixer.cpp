@@ -23,11 +23,13 @@ constexpr int kAnyVoice = -1;
 constexpr int kEveryVoice = -1;
 
 // The mix, as the page has it too. The files carry the balance of one sound to another; the buses set music against
-// effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each add up
-// to the power of one, so that a full battle stands about as loud as a quiet one.
+// effects, and the effects' bus shares its level out among the effects that sound: n of them at n^-0.4 each add up to
+// a little more than the power of one (1.7 dB more for seven), so that a full battle stands about as loud as a quiet
+// one while each effect keeps more of its own level.
 constexpr double kMusicGain = 1.0;
 constexpr double kEffectsGain = 1.0;
 constexpr int kEffectsAtFullLevel = 1;
+constexpr double kShareExponent = 0.4;
 // The share follows the effects that sound as a bus compressor would: it gives way within tens of milliseconds when
 // more begin, and comes back over a second when they end, so that a long sound under a run of short ones holds its
 // level instead of pumping with them.
@@ -46,7 +48,8 @@ constexpr int kStaggerSamples = kSampleRate * 15 / 1000;
 
 // The share of each sounding effect, once it has settled.
 double EffectsGain(int sounding) {
-    return kEffectsGain * std::min(1.0, std::sqrt(static_cast<double>(kEffectsAtFullLevel) / std::max(sounding, 1)));
+    return kEffectsGain *
+           std::min(1.0, std::pow(static_cast<double>(kEffectsAtFullLevel) / std::max(sounding, 1), kShareExponent));
 }
 
 // What the share keeps of the way left to its target from one sample to the next.

@@ -23,11 +23,13 @@ const LEAD_S = 0.03;
 const PART = SAMPLE_RATE;
 const AHEAD_S = 1;
 // The mix, as the desktop's mixer has it too. The files carry the balance of one sound to another; the buses set music
-// against effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each
-// add up to the power of one, so that a full battle stands about as loud as a quiet one.
+// against effects, and the effects' bus shares its level out among the effects that sound: n of them at n^-0.4 each
+// add up to a little more than the power of one (1.7 dB more for seven), so that a full battle stands about as loud as
+// a quiet one while each effect keeps more of its own level.
 const MUSIC_GAIN = 1;
 const EFFECTS_GAIN = 1;
 const EFFECTS_AT_FULL_LEVEL = 1;
+const SHARE_EXPONENT = 0.4;
 // The share follows the effects that sound as a bus compressor would: it gives way within tens of milliseconds when
 // more begin, and comes back over a second when they end, so that a long sound under a run of short ones holds its
 // level instead of pumping with them.
@@ -45,7 +47,8 @@ const CEILING_POINTS = 4097;
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 const STAGGER = 0.015;
 
-const effectsGain = (sounding) => EFFECTS_GAIN * Math.min(1, Math.sqrt(EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)));
+const effectsGain = (sounding) =>
+  EFFECTS_GAIN * Math.min(1, (EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)) ** SHARE_EXPONENT);
 
 // From -1 to 1: a louder sum is clipped there first, as the desktop's is.
 function ceilingCurve() {
