@@ -19,6 +19,7 @@ const SECONDS = 30;
 const SCENES = [
   ...['new-town', 'full-town', 'full-town-spells', 'boss', 'burst', 'tune-stops', 'tune-plays'].map((s) => [s, SECONDS]),
   ...['sfx_arrow_hit', 'sfx_arrow_fly', 'sfx_canon_shot'].flatMap((a) => [[`pair:${a}`, 1], [`single:${a}`, 1]]),
+  ['tune-again', 10],
   ['every-effect', 44],
   ['pumping', 1.6],
   ['single:sfx_wave_win', 1.6],

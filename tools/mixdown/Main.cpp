@@ -3,17 +3,17 @@
 // driver, and the mix that it hands over is written to a file: 16-bit stereo at 44.1 kHz, as the device gets it.
 //
 // Some scenes call the mixer without the game: tune-stops stops the music at many points of its wave, each time from
-// another track, and tune-plays lets it play on there; pair:ASSET starts two copies of an effect in one frame, and
-// single:ASSET one; every-effect starts each effect in turn after silence; pumping plays the wave's fanfare under an
-// arrow hit every fifth of a second, the fanfare on the right and the arrows on the left, so that the fanfare's level
-// can be read from its side; lone:TUNE plays the tune with the loudest blows of the battle one at a time over it, where
-// it peaks.
+// another track, and tune-plays lets it play on there; tune-again stops a tune after a while and asks for it again;
+// pair:ASSET starts two copies of an effect in one frame, and single:ASSET one; every-effect starts each effect in turn
+// after silence; pumping plays the wave's fanfare under an arrow hit every fifth of a second, the fanfare on the right
+// and the arrows on the left, so that the fanfare's level can be read from its side; lone:TUNE plays the tune with the
+// loudest blows of the battle one at a time over it, where it peaks.
 //
 // usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
 //   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
 //   to play them.
-//   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, pair:ASSET, single:ASSET,
-//   every-effect, pumping or lone:TUNE.
+//   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, tune-again, pair:ASSET,
+//   single:ASSET, every-effect, pumping or lone:TUNE.
 // Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line.
 #include <SDL.h>
 
@@ -136,6 +136,14 @@ std::vector<Call> TuneStops(int frames, bool playOn) {
         calls.push_back({frame + kFramesPlayed + (playOn ? kFramesSilent : 0), Call::Kind::Stop, {}, playback});
     }
     return calls;
+}
+
+// A tune stopped once it has played a while, and asked for again: the page then plays it from what it has decoded.
+std::vector<Call> TuneAgain() {
+    constexpr int kPlayed = 180, kSilent = 10;
+    return {{0, Call::Kind::Track, "music_raid", 1},
+            {kPlayed, Call::Kind::Stop, {}, 1},
+            {kPlayed + kSilent, Call::Kind::Track, "music_raid", 2}};
 }
 
 // Those that the game plays in a battle and its menus.
@@ -403,6 +411,8 @@ int main(int argc, char** argv) {
             played = Play(*battle, seconds);
         } else if (scene == "tune-stops" || scene == "tune-plays") {
             played.first = TuneStops(static_cast<int>(seconds * kFramesPerSecond), scene == "tune-plays");
+        } else if (scene == "tune-again") {
+            played.first = TuneAgain();
         } else if (scene == "every-effect") {
             played.first = EveryEffect();
         } else if (scene == "pumping") {

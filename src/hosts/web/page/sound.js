@@ -38,7 +38,7 @@ const SHARE_RELEASE = 0.5;
 // A tune that stops mid-wave would click, and so would one that starts mid-wave, as most do, or an effect that starts
 // loud: each starts from silence, in a straight line.
 const TRACK_FADE = 0.04;
-const FADE_IN_SAMPLES = (SAMPLE_RATE * 5) / 1000;
+const FADE_IN_SAMPLES = Math.floor((SAMPLE_RATE * 5) / 1000);
 // The ceiling of the output: the mix passes unchanged up to the knee and is rounded off above it, so that an effect
 // over a loud stretch of a tune stays under -1 dBTP, the peaks between samples included.
 const KNEE = 0.5;
