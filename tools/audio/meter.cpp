@@ -19,8 +19,10 @@
 //               own onset
 //
 // And one reads stereo:
-//   starts, step  with --starts: how many sounds start after 50 ms of zeros, the start of the recording included, and
-//                 the largest step from one sample to the next in the first millisecond of any
+//   starts, step, bright  with --starts: how many sounds start after 50 ms of zeros, the start of the recording
+//                 included, the largest step from one sample to the next in the first millisecond of any, and how many
+//                 dB their first 3 ms above 4 kHz stand over the loudest 3 ms there in the rest of their first 0.9 s,
+//                 at worst
 //
 // usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | meter 2 --follows | meter 2
 // --starts
@@ -34,6 +36,8 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -194,8 +198,59 @@ constexpr size_t kSilentBefore = kRate / 20;
 constexpr float kZero = 0.5F / 32768;
 constexpr size_t kFirstMillisecond = kRate / 1000;
 
+constexpr double kHigh = 4000;
+constexpr size_t kFlash = 3 * kRate / 1000;
+constexpr size_t kRestOfStart = kRate * 9 / 10;
+
+// A high-pass of the second order (Butterworth).
+class HighPass {
+public:
+    explicit HighPass(double corner) {
+        const double w = 2 * std::numbers::pi * corner / kRate;
+        const double alpha = std::sin(w) / std::numbers::sqrt2;
+        const double a0 = 1 + alpha;
+        m_b0 = (1 + std::cos(w)) / 2 / a0;
+        m_a1 = -2 * std::cos(w) / a0;
+        m_a2 = (1 - alpha) / a0;
+    }
+    double operator()(double x) {
+        const double y = m_b0 * (x - 2 * m_x1 + m_x2) - m_a1 * m_y1 - m_a2 * m_y2;
+        m_x2 = m_x1;
+        m_x1 = x;
+        m_y2 = m_y1;
+        m_y1 = y;
+        return y;
+    }
+
+private:
+    double m_b0, m_a1, m_a2;
+    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+};
+
+// How many dB the first 3 ms above 4 kHz of a sound that starts at `start` stand over its loudest 3 ms there in the
+// rest of its first 0.9 s, or nothing when it is shorter.
+std::optional<double> Brightness(const std::vector<double>& high, size_t start) {
+    if (start + kRestOfStart > high.size()) return std::nullopt;
+    const auto flash = [&](size_t at) { return std::accumulate(&high[at], &high[at] + kFlash, 0.0); };
+    double rest = 0;
+    for (size_t at = start + kFlash; at + kFlash <= start + kRestOfStart; at += kFirstMillisecond) {
+        rest = std::max(rest, flash(at));
+    }
+    return Decibels(flash(start)) - Decibels(rest);
+}
+
 void PrintStarts(const std::vector<float>& samples) {
     const size_t frames = samples.size() / 2;
+    // The power above 4 kHz of the louder side, in a high-pass of the fourth order.
+    std::vector<double> high(frames);
+    for (unsigned channel = 0; channel < 2; ++channel) {
+        HighPass first(kHigh), second(kHigh);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            const double y = second(first(samples[frame * 2 + channel]));
+            high[frame] = std::max(high[frame], y * y);
+        }
+    }
+    double bright = -HUGE_VAL;
     // Silence is nothing at all: what plays nothing gives zeros on both hosts.
     const auto audible = [&](size_t frame) {
         return std::abs(samples[frame * 2]) > kZero || std::abs(samples[frame * 2 + 1]) > kZero;
@@ -215,10 +270,11 @@ void PrintStarts(const std::vector<float>& samples) {
                 step = std::max({step, std::abs(samples[frame * 2 + channel] - before),
                                  LargestStep(samples, channel, frame + 1, frame + kFirstMillisecond)});
             }
+            bright = std::max(bright, Brightness(high, frame).value_or(-HUGE_VAL));
         }
         silent = 0;
     }
-    std::printf("starts=%d step=%.4f\n", starts, step);
+    std::printf("starts=%d step=%.4f bright=%.1f\n", starts, step, bright);
 }
 
 }  // namespace
