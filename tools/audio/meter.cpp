@@ -53,19 +53,12 @@ using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
 
 void Destroy(ebur128_state* state) { ebur128_destroy(&state); }
 
-// A band-pass of one octave, with unit gain at its centre.
-class Octave {
+// A filter of the second order, from the coefficients of its numerator and of its denominator over a0.
+class Biquad {
 public:
-    explicit Octave(double centre) {
-        const double w = 2 * std::numbers::pi * centre / kRate;
-        const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
-        const double a0 = 1 + alpha;
-        m_b0 = alpha / a0;
-        m_a1 = -2 * std::cos(w) / a0;
-        m_a2 = (1 - alpha) / a0;
-    }
+    Biquad(double b0, double b1, double b2, double a1, double a2) : m_b0(b0), m_b1(b1), m_b2(b2), m_a1(a1), m_a2(a2) {}
     double operator()(double x) {
-        const double y = m_b0 * x - m_b0 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
+        const double y = m_b0 * x + m_b1 * m_x1 + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
         m_x2 = m_x1;
         m_x1 = x;
         m_y2 = m_y1;
@@ -74,9 +67,26 @@ public:
     }
 
 private:
-    double m_b0, m_a1, m_a2;
+    double m_b0, m_b1, m_b2, m_a1, m_a2;
     double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
 };
+
+// A band-pass of one octave, with unit gain at its centre.
+Biquad Octave(double centre) {
+    const double w = 2 * std::numbers::pi * centre / kRate;
+    const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
+    const double a0 = 1 + alpha;
+    return {alpha / a0, 0, -alpha / a0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
+}
+
+// A high-pass of the second order (Butterworth).
+Biquad HighPass(double corner) {
+    const double w = 2 * std::numbers::pi * corner / kRate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(w)) / 2 / a0;
+    return {b0, -2 * b0, b0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
+}
 
 double Decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
 
@@ -202,31 +212,6 @@ constexpr double kHigh = 4000;
 constexpr size_t kFlash = 3 * kRate / 1000;
 constexpr size_t kRestOfStart = kRate * 9 / 10;
 
-// A high-pass of the second order (Butterworth).
-class HighPass {
-public:
-    explicit HighPass(double corner) {
-        const double w = 2 * std::numbers::pi * corner / kRate;
-        const double alpha = std::sin(w) / std::numbers::sqrt2;
-        const double a0 = 1 + alpha;
-        m_b0 = (1 + std::cos(w)) / 2 / a0;
-        m_a1 = -2 * std::cos(w) / a0;
-        m_a2 = (1 - alpha) / a0;
-    }
-    double operator()(double x) {
-        const double y = m_b0 * (x - 2 * m_x1 + m_x2) - m_a1 * m_y1 - m_a2 * m_y2;
-        m_x2 = m_x1;
-        m_x1 = x;
-        m_y2 = m_y1;
-        m_y1 = y;
-        return y;
-    }
-
-private:
-    double m_b0, m_a1, m_a2;
-    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
-};
-
 // How many dB the first 3 ms above 4 kHz of a sound that starts at `start` stand over its loudest 3 ms there in the
 // rest of its first 0.9 s, or nothing when it is shorter.
 std::optional<double> Brightness(const std::vector<double>& high, size_t start) {
@@ -244,7 +229,7 @@ void PrintStarts(const std::vector<float>& samples) {
     // The power above 4 kHz of the louder side, in a high-pass of the fourth order.
     std::vector<double> high(frames);
     for (unsigned channel = 0; channel < 2; ++channel) {
-        HighPass first(kHigh), second(kHigh);
+        Biquad first = HighPass(kHigh), second = HighPass(kHigh);
         for (size_t frame = 0; frame < frames; ++frame) {
             const double y = second(first(samples[frame * 2 + channel]));
             high[frame] = std::max(high[frame], y * y);
@@ -351,7 +336,7 @@ int main(int argc, char** argv) {
                 20 * std::log10(std::max(peak, 1e-10)));
 
     for (size_t band = 0; band < kBandCentres.size(); ++band) {
-        Octave filter(kBandCentres[band]);
+        Biquad filter = Octave(kBandCentres[band]);
         // The power of the mono sum, a 100 ms window at a time.
         std::vector<double> windows((frames + kShort - 1) / kShort);
         for (size_t frame = 0; frame < frames; ++frame) {
