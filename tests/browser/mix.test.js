@@ -1,5 +1,5 @@
 // The page's mix, measured as the desktop's is: the scenes of the desktop's mixdown program, whose calls the page's own
-// sound plays in real time, recorded from its two buses as they reach the loudspeakers.
+// sound plays in real time, recorded from its two buses and from the output stage that reaches the loudspeakers.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -20,21 +20,36 @@ const SECONDS = 30;
 const SCENES = [
   ...['new-town', 'full-town', 'full-town-spells', 'boss', 'burst', 'tune-stops', 'tune-plays'].map((s) => [s, SECONDS]),
   ...['sfx_arrow_hit', 'sfx_arrow_fly', 'sfx_canon_shot'].flatMap((a) => [[`pair:${a}`, 1], [`single:${a}`, 1]]),
+  ['tune-again', 10],
+  ['every-effect', 44],
+  ['pumping', 1.6],
+  ['single:sfx_wave_win', 1.6],
+  ...['music_normal', 'music_raid', 'music_boss', 'music_burst'].map((tune) => [`lone:${tune}`, SECONDS]),
 ];
+// Its first effect is heard on the right only, and the others on the left, as the mixdown program plays it.
+const APART = ['pumping'];
 
 const stores = {
   'marrowick-standard': JSON.stringify({ cinematics: ['cinematic_intro', 'cinematic_intro_mobile'] }),
   marrowick: JSON.stringify({ dailyReward: 0, dailyRewardTimestamp: { $date: Date.now() } }),
 };
 
-// Runs in the page before its scripts. Each node that feeds the loudspeakers, the music's bus first and then the
-// effects', can be recorded from a frame of the context on: `record` answers the function that stops and hands over
-// the samples, as 16-bit stereo in base64.
+// Runs in the page before its scripts. The music's bus, the effects' bus and the output stage that they feed, which
+// feeds the loudspeakers, can be recorded from a frame of the context on: `record` answers the function that stops and
+// hands over the samples, as 16-bit stereo in base64. With `window.apart` set, the first effect is heard on the right
+// only and the others on the left.
 function tap() {
   const { connect } = AudioNode.prototype;
   const buses = [];
+  let effects = 0;
   AudioNode.prototype.connect = function (target, ...rest) {
-    if (target instanceof AudioDestinationNode && !buses.includes(this)) buses.push(this);
+    const output = target instanceof AudioDestinationNode || target instanceof WaveShaperNode;
+    if (output && !buses.includes(this)) buses.push(this);
+    if (window.apart && this instanceof AudioBufferSourceNode && target === buses[1]) {
+      const side = new StereoPannerNode(this.context, { pan: effects++ === 0 ? 1 : -1 });
+      connect.call(side, target);
+      return connect.call(this, side, ...rest);
+    }
     return connect.call(this, target, ...rest);
   };
   window.AudioContext = class extends AudioContext {
@@ -59,7 +74,8 @@ Sound.prototype.add = function (...file) {
 
 // Runs in the page: plays the calls at their frames of the context's clock, a frame at a time as the game's ticks do,
 // and answers the recording of each bus and the frames at which a playing track was cut.
-async function replay({ calls, seconds, framesPerSecond }) {
+async function replay({ calls, seconds, framesPerSecond, apart = false }) {
+  window.apart = apart;
   const rate = audio.sampleRate;
   const begin = audio.currentTime + 0.2;
   const stop = await record(Math.round(begin * rate), Math.ceil(seconds * rate));
@@ -150,9 +166,10 @@ describe('the page mix', () => {
       SCENES.map(async ([scene, seconds]) => {
         const calls = await callsOf(folder, scene, seconds);
         const game = await openWithSound(t, open, address);
-        const { buses, cuts } = await game.page.evaluate(replay, { calls, seconds, framesPerSecond: 30 });
-        assert.equal(buses.length, 2, 'the page has a bus for the music and one for the effects');
-        ['music', 'effects'].forEach((bus, i) => {
+        const apart = APART.includes(scene);
+        const { buses, cuts } = await game.page.evaluate(replay, { calls, seconds, framesPerSecond: 30, apart });
+        assert.equal(buses.length, 3, 'the page has a bus for the music, one for the effects and an output stage');
+        ['music', 'effects', 'all'].forEach((bus, i) => {
           writeFileSync(path.join(folder, `${scene}.${bus}.raw`), Buffer.from(buses[i], 'base64'));
         });
         writeFileSync(path.join(folder, `${scene}.music.cuts`), cuts.map((cut) => `cut ${cut}\n`).join(''));

@@ -81,16 +81,23 @@ function refuseOgg() {
   };
 }
 
+// The page fades every sound in over its first samples, so that none starts with a click.
+const FADE_IN = Math.floor((44100 * 5) / 1000);
+
 // Runs in the page: what was heard, against what the browser's own decoder makes of the same files. Each sound is
-// given as its asset, its length, and its largest difference from the browser's samples.
-async function measureHeard() {
+// given as its asset, its length, and its largest difference from the browser's samples, where the fade in may only
+// make them quieter.
+async function measureHeard(fadeIn) {
   const measure = async (asset, buffer) => {
     const reference = await browserDecode(await (await fetch(`audio/${asset}.ogg`)).arrayBuffer());
     let difference = reference.numberOfChannels === buffer.numberOfChannels ? 0 : Infinity;
     for (let channel = 0; channel < reference.numberOfChannels && difference < Infinity; channel++) {
       const [ours, theirs] = [buffer, reference].map((decoded) => decoded.getChannelData(channel));
       // A sample that ours lacks makes it NaN.
-      for (let i = 0; i < theirs.length; i++) difference = Math.max(difference, Math.abs(ours[i] - theirs[i]));
+      for (let i = 0; i < theirs.length; i++) {
+        const louder = Math.abs(ours[i]) - Math.abs(theirs[i]);
+        difference = Math.max(difference, i < fadeIn ? (louder > 1e-6 ? Infinity : 0) : Math.abs(ours[i] - theirs[i]));
+      }
     }
     return [asset, buffer.length, difference];
   };
@@ -105,8 +112,8 @@ async function measureHeard() {
 // Runs in the page: each voice of the first tune up to its looping one, which has the whole tune. The voices before it
 // are parts of the tune, started while the rest was being decoded. Each is given as how many samples after its place
 // in the tune it starts on the clock, how far off from that place in the tune it starts, and whether its samples
-// differ from the tune's there.
-function partsOfTune() {
+// differ from the tune's there, past its fade in.
+function partsOfTune(fadeIn) {
   const rate = window.audio.sampleRate;
   const voices = tuneVoices.slice(0, tuneVoices.findIndex(({ loop }) => loop) + 1);
   const whole = voices.at(-1).buffer;
@@ -115,7 +122,7 @@ function partsOfTune() {
   return voices.map(({ buffer, when, offset, loop }) => {
     const differs = (channel) => {
       const ours = whole.getChannelData(channel).subarray(place, place + buffer.length);
-      return buffer.getChannelData(channel).some((sample, i) => sample !== ours[i]);
+      return buffer.getChannelData(channel).some((sample, i) => sample !== ours[i] && place + i >= fadeIn);
     };
     const voice = {
       late: Math.round(when * rate) - first - place,
@@ -169,8 +176,8 @@ describe('the sound, where the browser cannot decode it', () => {
     await game.page.keyboard.press('c');
     await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_wave_win'), 10);
 
-    const { silent, effects, tunes } = await game.page.evaluate(measureHeard);
-    const parts = await game.page.evaluate(partsOfTune);
+    const { silent, effects, tunes } = await game.page.evaluate(measureHeard, FADE_IN);
+    const parts = await game.page.evaluate(partsOfTune, FADE_IN);
     // The tune, switched off and on again, is not decoded again.
     await game.click('btnMenu');
     await game.run(1);
@@ -217,7 +224,7 @@ describe('the sound, where the browser cannot decode it', () => {
     await game.click('btnMenu');
     await game.runUntil(() => heard.some(([asset]) => asset === 'sfx_arrow_hit'), 60);
 
-    const { silent, effects, tunes } = await game.page.evaluate(measureHeard);
+    const { silent, effects, tunes } = await game.page.evaluate(measureHeard, FADE_IN);
     assert.deepEqual(silent, ['sfx_construction']);
     assert.ok(effects.some(([asset]) => asset === 'sfx_button_press'));
     assert.deepEqual(faulty(effects), []);

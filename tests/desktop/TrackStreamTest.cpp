@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "hosts/desktop/TrackStream.h"
@@ -28,16 +29,27 @@ std::vector<std::int16_t> Play(TrackStream& track, int frames) {
     return mix;
 }
 
-TEST(TrackStream, GoesOnFromItsBeginningWithoutAGapAndFadesToSilence) {
+TEST(TrackStream, RisesFromSilenceOnceAndGoesOnFromItsBeginningWithoutAGapAndFadesToSilence) {
     const AssetFolder assets;
     const std::filesystem::path file = assets.Path("audio/music_raid.ogg");
     const int length = LengthOf(file);
     ASSERT_GT(length, 0);
-    std::unique_ptr<TrackStream> track = TrackStream::Open(file);
-    ASSERT_TRUE(track);
+    constexpr int kRise = 220;
+    std::unique_ptr<TrackStream> track = TrackStream::Open(file, kRise);
+    std::unique_ptr<TrackStream> plain = TrackStream::Open(file, 0);
+    ASSERT_TRUE(track && plain);
 
     constexpr int kStretch = 3000;  // crosses the blocks that the decoder gives
-    const std::vector<std::int16_t> beginning = Play(*track, kStretch);
+    const std::vector<std::int16_t> beginning = Play(*plain, kStretch);
+    const std::vector<std::int16_t> risen = Play(*track, kStretch);
+    EXPECT_EQ(risen[0], 0);
+    EXPECT_NE(beginning[0], 0);
+    for (int frame = 1; frame < kRise; ++frame) {
+        const auto at = static_cast<size_t>(frame * kChannels);
+        EXPECT_LE(std::abs(risen[at]), std::abs(beginning[at])) << frame;
+    }
+    EXPECT_EQ(std::vector(risen.begin() + kRise * kChannels, risen.end()),
+              std::vector(beginning.begin() + kRise * kChannels, beginning.end()));
     Play(*track, length - kStretch - 1);
     const std::vector<std::int16_t> across = Play(*track, kStretch + 1);
     EXPECT_EQ(std::vector(across.begin() + kChannels, across.end()), beginning);

@@ -14,8 +14,18 @@
 //               in those 100 ms
 //   apart       with --apart: how many milliseconds after the second signal's onset the first stops being a copy of it
 //               at some level, or none
+//   wobble      with --follows: how far the level of the first signal, against that of the second, varies from one
+//               50 ms to the next while the second is within 30 dB of its loudest, in dB peak to peak; each from its
+//               own onset
 //
-// usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart
+// And one reads stereo:
+//   starts, step, bright  with --starts: how many sounds start after 50 ms of zeros, the start of the recording
+//                 included, the largest step from one sample to the next in the first millisecond of any, and how many
+//                 dB their first 3 ms above 4 kHz stand over the loudest 3 ms there in the rest of their first 0.9 s,
+//                 at worst
+//
+// usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | meter 2 --follows | meter 2
+// --starts
 #include <ebur128.h>
 
 #include <algorithm>
@@ -26,6 +36,8 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,19 +53,12 @@ using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
 
 void Destroy(ebur128_state* state) { ebur128_destroy(&state); }
 
-// A band-pass of one octave, with unit gain at its centre.
-class Octave {
+// A filter of the second order, from the coefficients of its numerator and of its denominator over a0.
+class Biquad {
 public:
-    explicit Octave(double centre) {
-        const double w = 2 * std::numbers::pi * centre / kRate;
-        const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
-        const double a0 = 1 + alpha;
-        m_b0 = alpha / a0;
-        m_a1 = -2 * std::cos(w) / a0;
-        m_a2 = (1 - alpha) / a0;
-    }
+    Biquad(double b0, double b1, double b2, double a1, double a2) : m_b0(b0), m_b1(b1), m_b2(b2), m_a1(a1), m_a2(a2) {}
     double operator()(double x) {
-        const double y = m_b0 * x - m_b0 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
+        const double y = m_b0 * x + m_b1 * m_x1 + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
         m_x2 = m_x1;
         m_x1 = x;
         m_y2 = m_y1;
@@ -62,9 +67,26 @@ public:
     }
 
 private:
-    double m_b0, m_a1, m_a2;
+    double m_b0, m_b1, m_b2, m_a1, m_a2;
     double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
 };
+
+// A band-pass of one octave, with unit gain at its centre.
+Biquad Octave(double centre) {
+    const double w = 2 * std::numbers::pi * centre / kRate;
+    const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
+    const double a0 = 1 + alpha;
+    return {alpha / a0, 0, -alpha / a0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
+}
+
+// A high-pass of the second order (Butterworth).
+Biquad HighPass(double corner) {
+    const double w = 2 * std::numbers::pi * corner / kRate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(w)) / 2 / a0;
+    return {b0, -2 * b0, b0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
+}
 
 double Decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
 
@@ -73,6 +95,7 @@ constexpr size_t kAfterCut = kRate / 10;
 constexpr float kAudible = 0.001F;  // -60 dBFS
 constexpr size_t kFit = kRate / 500;
 constexpr size_t kSearch = kRate / 1000;
+constexpr double kGlide = 0.1;  // of the level, within two milliseconds
 
 // The largest step from one sample to the next of `channel` in [from, to).
 float LargestStep(const std::vector<float>& samples, unsigned channel, size_t from, size_t to) {
@@ -101,7 +124,7 @@ void PrintClicks(const std::vector<float>& samples, const char* cuts) {
 }
 
 // Channel 0 is two copies of a sound started in one frame, channel 1 one copy. Where the two part ways, after the one
-// is scaled to fit the first two milliseconds of the two, the second copy has begun.
+// is scaled to fit the two milliseconds before, the second copy has begun.
 void PrintApart(const std::vector<float>& samples) {
     const size_t frames = samples.size() / 2;
     const auto onset = [&](unsigned channel) {
@@ -127,19 +150,116 @@ void PrintApart(const std::vector<float>& samples) {
     const size_t length = frames - std::max(two, one);
     const auto both = [&](size_t i) { return samples[(two + i) * 2]; };
     const auto single = [&](size_t i) { return samples[(one + i) * 2 + 1]; };
+    // The scale is fitted again over the last two milliseconds at every sample, since the effects' share glides while
+    // the two start.
     double product = 0, power = 0;
     for (size_t i = 0; i < std::min(kFit, length); ++i) {
         product += both(i) * single(i);
         power += single(i) * single(i);
     }
-    const double scale = power > 0 ? product / power : 0;
     for (size_t i = 0; i < length; ++i) {
-        if (std::abs(both(i) - scale * single(i)) > kAudible) {
+        if (i >= kFit) {
+            product += both(i - 1) * single(i - 1) - both(i - 1 - kFit) * single(i - 1 - kFit);
+            power += single(i - 1) * single(i - 1) - single(i - 1 - kFit) * single(i - 1 - kFit);
+        }
+        const double scaled = (power > 0 ? product / power : 0) * single(i);
+        if (std::abs(both(i) - scaled) > kAudible + kGlide * std::abs(scaled)) {
             std::printf("apart=%.1f\n", 1000.0 * static_cast<double>(i) / kRate);
             return;
         }
     }
     std::printf("apart=none\n");
+}
+
+size_t Onset(const std::vector<float>& samples, unsigned channel) {
+    size_t frame = 0;
+    while (frame < samples.size() / 2 && std::abs(samples[frame * 2 + channel]) <= kAudible) ++frame;
+    return frame;
+}
+
+constexpr size_t kWindow = kRate / 20;
+constexpr double kFollowedRange = 30;
+
+void PrintWobble(const std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    const size_t follower = Onset(samples, 0), followed = Onset(samples, 1);
+    std::vector<std::array<double, 2>> windows;
+    for (size_t at = 0; follower + at + kWindow <= frames && followed + at + kWindow <= frames; at += kWindow) {
+        std::array<double, 2> power{};
+        for (size_t i = at; i < at + kWindow; ++i) {
+            power[0] += samples[(follower + i) * 2] * samples[(follower + i) * 2];
+            power[1] += samples[(followed + i) * 2 + 1] * samples[(followed + i) * 2 + 1];
+        }
+        windows.push_back(power);
+    }
+    double loudest = 0;
+    for (const auto& window : windows) loudest = std::max(loudest, window[1]);
+    double highest = -HUGE_VAL, lowest = HUGE_VAL;
+    for (const auto& window : windows) {
+        if (window[1] <= 0 || Decibels(window[1] / loudest) < -kFollowedRange) continue;
+        const double level = Decibels(window[0] / window[1]);
+        highest = std::max(highest, level);
+        lowest = std::min(lowest, level);
+    }
+    std::printf("wobble=%.2f\n", highest >= lowest ? highest - lowest : HUGE_VAL);
+}
+
+constexpr size_t kSilentBefore = kRate / 20;
+constexpr float kZero = 0.5F / 32768;
+constexpr size_t kFirstMillisecond = kRate / 1000;
+
+constexpr double kHigh = 4000;
+constexpr size_t kFlash = 3 * kRate / 1000;
+constexpr size_t kRestOfStart = kRate * 9 / 10;
+
+// How many dB the first 3 ms above 4 kHz of a sound that starts at `start` stand over its loudest 3 ms there in the
+// rest of its first 0.9 s, or nothing when it is shorter.
+std::optional<double> Brightness(const std::vector<double>& high, size_t start) {
+    if (start + kRestOfStart > high.size()) return std::nullopt;
+    const auto flash = [&](size_t at) { return std::accumulate(&high[at], &high[at] + kFlash, 0.0); };
+    double rest = 0;
+    for (size_t at = start + kFlash; at + kFlash <= start + kRestOfStart; at += kFirstMillisecond) {
+        rest = std::max(rest, flash(at));
+    }
+    return Decibels(flash(start)) - Decibels(rest);
+}
+
+void PrintStarts(const std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    // The power above 4 kHz of the louder side, in a high-pass of the fourth order.
+    std::vector<double> high(frames);
+    for (unsigned channel = 0; channel < 2; ++channel) {
+        Biquad first = HighPass(kHigh), second = HighPass(kHigh);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            const double y = second(first(samples[frame * 2 + channel]));
+            high[frame] = std::max(high[frame], y * y);
+        }
+    }
+    double bright = -HUGE_VAL;
+    // Silence is nothing at all: what plays nothing gives zeros on both hosts.
+    const auto audible = [&](size_t frame) {
+        return std::abs(samples[frame * 2]) > kZero || std::abs(samples[frame * 2 + 1]) > kZero;
+    };
+    int starts = 0;
+    float step = 0;
+    size_t silent = kSilentBefore;  // before the recording
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (!audible(frame)) {
+            ++silent;
+            continue;
+        }
+        if (silent >= kSilentBefore) {
+            ++starts;
+            for (unsigned channel = 0; channel < 2; ++channel) {
+                const float before = frame > 0 ? samples[(frame - 1) * 2 + channel] : 0;
+                step = std::max({step, std::abs(samples[frame * 2 + channel] - before),
+                                 LargestStep(samples, channel, frame + 1, frame + kFirstMillisecond)});
+            }
+            bright = std::max(bright, Brightness(high, frame).value_or(-HUGE_VAL));
+        }
+        silent = 0;
+    }
+    std::printf("starts=%d step=%.4f bright=%.1f\n", starts, step, bright);
 }
 
 }  // namespace
@@ -148,9 +268,11 @@ int main(int argc, char** argv) {
     const unsigned channels = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 0;
     const std::string_view mode = argc > 2 ? argv[2] : "";
     const bool whole = mode == "--whole";
-    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) ||
-        ((mode == "--clicks" || mode == "--apart") && channels != 2)) {
-        std::fprintf(stderr, "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart\n");
+    const bool pair = mode == "--clicks" || mode == "--apart" || mode == "--follows" || mode == "--starts";
+    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) || (pair && channels != 2)) {
+        std::fprintf(stderr,
+                     "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | "
+                     "meter 2 --follows | meter 2 --starts\n");
         return 2;
     }
     std::vector<float> samples;
@@ -164,6 +286,14 @@ int main(int argc, char** argv) {
     }
     if (mode == "--apart") {
         PrintApart(samples);
+        return 0;
+    }
+    if (mode == "--follows") {
+        PrintWobble(samples);
+        return 0;
+    }
+    if (mode == "--starts") {
+        PrintStarts(samples);
         return 0;
     }
     // Room for one window even in the shortest effect.
@@ -206,7 +336,7 @@ int main(int argc, char** argv) {
                 20 * std::log10(std::max(peak, 1e-10)));
 
     for (size_t band = 0; band < kBandCentres.size(); ++band) {
-        Octave filter(kBandCentres[band]);
+        Biquad filter = Octave(kBandCentres[band]);
         // The power of the mono sum, a 100 ms window at a time.
         std::vector<double> windows((frames + kShort - 1) / kShort);
         for (size_t frame = 0; frame < frames; ++frame) {

@@ -3,13 +3,17 @@
 // driver, and the mix that it hands over is written to a file: 16-bit stereo at 44.1 kHz, as the device gets it.
 //
 // Some scenes call the mixer without the game: tune-stops stops the music at many points of its wave, each time from
-// another track, and tune-plays lets it play on there; pair:ASSET starts two copies of an effect in one frame, and
-// single:ASSET one.
+// another track, and tune-plays lets it play on there; tune-again stops a tune after a while and asks for it again;
+// pair:ASSET starts two copies of an effect in one frame, and single:ASSET one; every-effect starts each effect in turn
+// after silence; pumping plays the wave's fanfare under an arrow hit every fifth of a second, the fanfare on the right
+// and the arrows on the left, so that the fanfare's level can be read from its side; lone:TUNE plays the tune with the
+// loudest blows of the battle one at a time over it, where it peaks.
 //
 // usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
 //   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
 //   to play them.
-//   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, pair:ASSET or single:ASSET.
+//   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, tune-again, pair:ASSET,
+//   single:ASSET, every-effect, pumping or lone:TUNE.
 // Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line.
 #include <SDL.h>
 
@@ -28,9 +32,11 @@
 #include <vector>
 
 #include "hosts/desktop/Mixer.h"
+#include "hosts/desktop/TrackStream.h"
 #include "hosts/headless/devices/SavedCity.h"
 #include "hosts/headless/driver/Driver.h"
 #include "model/Model.h"
+#include "platform/Format.h"
 
 namespace marrowick {
 namespace {
@@ -110,7 +116,12 @@ struct Battle {
     std::string name;
     SavedCity city;
     std::function<void(Driver&)> begin = [](Driver&) {};
+    // Every second of the battle after it has begun.
+    std::function<void(Driver&)> each = [](Driver&) {};
 };
+
+// On the enemies' path, where the player strikes.
+constexpr double kPathX = 480, kPathY = 228;
 
 constexpr const char* kTunes[] = {"music_normal", "music_raid", "music_boss", "music_burst"};
 constexpr int kFramesPlayed = 29;  // a prime, so that each stop meets another point of the wave
@@ -127,6 +138,81 @@ std::vector<Call> TuneStops(int frames, bool playOn) {
     return calls;
 }
 
+// A tune stopped once it has played a while, and asked for again: the page then plays it from what it has decoded.
+std::vector<Call> TuneAgain() {
+    constexpr int kPlayed = 180, kSilent = 10;
+    return {{0, Call::Kind::Track, "music_raid", 1},
+            {kPlayed, Call::Kind::Stop, {}, 1},
+            {kPlayed + kSilent, Call::Kind::Track, "music_raid", 2}};
+}
+
+// Those that the game plays in a battle and its menus.
+constexpr const char* kEffects[] = {"sfx_button_enter",    "sfx_button_press",    "sfx_grunt_01",
+                                    "sfx_grunt_02",        "sfx_grunt_03",        "sfx_grunt_04",
+                                    "sfx_arrow_fly",       "sfx_arrow_hit",       "sfx_canon_explosion",
+                                    "sfx_canon_shot",      "sfx_construction",    "sfx_tutorial_arrow_squish",
+                                    "sfx_wave_lose",       "sfx_wave_win",        "sfx_click_attack_01",
+                                    "sfx_click_attack_02", "sfx_click_attack_03", "sfx_collect_coin",
+                                    "sfx_ninja_stars",     "sfx_freeze",          "sfx_tower_level_up"};
+constexpr int kFramesBetweenEffects = 60;  // longer than the longest and the silence after it
+
+std::vector<Call> EveryEffect() {
+    std::vector<Call> calls;
+    int frame = 0;
+    for (const char* effect : kEffects) {
+        calls.push_back({frame, Call::Kind::Effect, effect, static_cast<Audio::Playback>(calls.size() + 1)});
+        frame += kFramesBetweenEffects;
+    }
+    return calls;
+}
+
+constexpr int kFramesBetweenArrows = 6;
+constexpr int kArrowsUnderTheFanfare = 8;
+
+std::vector<Call> Pumping() {
+    std::vector<Call> calls{{0, Call::Kind::Effect, "sfx_wave_win", 1}};
+    for (int arrow = 0; arrow < kArrowsUnderTheFanfare; ++arrow) {
+        calls.push_back({arrow * kFramesBetweenArrows, Call::Kind::Effect, "sfx_arrow_hit", arrow + 2});
+    }
+    return calls;
+}
+
+// Each one ends before the next begins.
+constexpr const char* kBlows[] = {"sfx_arrow_hit", "sfx_click_attack_01", "sfx_click_attack_02"};
+constexpr int kFramesBetweenBlows = 8;
+
+constexpr int kSamplesPerFrame = kSampleRate / kFramesPerSecond;
+
+// The blows fall on the frames where the tune peaks highest, since it is there that their sum comes nearest the
+// ceiling: as many as fit, the loudest first.
+std::vector<Call> LoneBlows(std::string_view tune, int frames) {
+    const AssetFolder assets;
+    std::unique_ptr<TrackStream> track = TrackStream::Open(assets.Path(Format("audio/{}.ogg", tune)), 0);
+    if (!track) throw std::runtime_error("cannot read " + std::string(tune));
+    std::vector<std::int16_t> played(static_cast<size_t>(frames) * kSamplesPerFrame * 2);
+    track->MixInto(played.data(), frames * kSamplesPerFrame, 1);
+    std::vector<std::pair<int, int>> peaks;  // and their frames
+    for (int frame = 1; frame + kFramesBetweenBlows < frames; ++frame) {
+        const auto from = played.begin() + static_cast<std::ptrdiff_t>(frame) * kSamplesPerFrame * 2;
+        const auto [low, high] = std::minmax_element(from, from + kSamplesPerFrame * 2);
+        peaks.emplace_back(std::max(-static_cast<int>(*low), static_cast<int>(*high)), frame);
+    }
+    std::sort(peaks.rbegin(), peaks.rend());
+    std::vector<int> chosen;
+    for (const auto& peak : peaks) {
+        const bool apart = std::all_of(chosen.begin(), chosen.end(),
+                                       [&](int frame) { return std::abs(frame - peak.second) >= kFramesBetweenBlows; });
+        if (apart) chosen.push_back(peak.second);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<Call> calls{{0, Call::Kind::Track, std::string(tune), 1}};
+    for (size_t blow = 0; blow < chosen.size(); ++blow) {
+        calls.push_back({chosen[blow], Call::Kind::Effect, kBlows[blow % std::size(kBlows)],
+                         static_cast<Audio::Playback>(blow + 2)});
+    }
+    return calls;
+}
+
 std::vector<Call> Copies(std::string_view asset, int count) {
     std::vector<Call> calls;
     for (int copy = 1; copy <= count; ++copy) calls.push_back({0, Call::Kind::Effect, std::string(asset), copy});
@@ -135,7 +221,11 @@ std::vector<Call> Copies(std::string_view asset, int count) {
 
 std::vector<Battle> Battles() {
     std::vector<Battle> battles;
-    battles.push_back({"new-town", SavedCity()});
+    // One tower shoots, and the player strikes.
+    battles.push_back({"new-town", SavedCity().Archer(0), [](Driver&) {},
+                       [](Driver& game) {
+                           game.Click({kPathX, kPathY});
+                       }});
     battles.push_back({"full-town", FullTown()});
     battles.push_back({"full-town-spells", FullTown().General(0), [](Driver& game) {
                            game.Click("btnSpells");
@@ -157,7 +247,10 @@ std::pair<std::vector<Call>, int> Play(const Battle& battle, double seconds) {
     game.Wait(kHudIn);
     notebook.Begin(game.host.clock, framesPerSecond);
     battle.begin(game);
-    game.Wait(seconds - static_cast<double>(notebook.Frame()) / framesPerSecond);
+    for (double left = seconds - static_cast<double>(notebook.Frame()) / framesPerSecond; left > 0; left -= 1) {
+        game.Wait(std::min(left, 1.0));
+        battle.each(game);
+    }
     return {std::move(notebook.calls), framesPerSecond};
 }
 
@@ -171,15 +264,17 @@ bool Wanted(const Call& call, std::string_view stem) {
 // first block that begins at or after its frame however fast the device runs, and writes each block to the file.
 class Replay {
 public:
+    // `apart`: the first effect is heard on the right only, and the others on the left.
     Replay(Mixer& mixer, const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
-           const std::string& file)
+           const std::string& file, bool apart)
         : m_mixer(mixer),
           m_calls(calls),
           m_next(calls.begin()),
           m_framesPerSecond(framesPerSecond),
           m_wanted(static_cast<long long>(std::ceil(seconds * kSampleRate))),
           m_stem(stem),
-          m_out(file, std::ios::binary) {
+          m_out(file, std::ios::binary),
+          m_apart(apart) {
         if (!m_out) throw std::runtime_error("cannot write " + file);
     }
 
@@ -219,7 +314,7 @@ private:
 
     void Play(const Call& call) {
         switch (call.kind) {
-            case Call::Kind::Effect: m_playbacks[call.playback] = m_mixer.Play(call.asset, {}); break;
+            case Call::Kind::Effect: PlayEffect(call); break;
             case Call::Kind::Track:
                 if (m_track) Cut();
                 m_track = m_playbacks[call.playback] = m_mixer.PlayTrack(call.asset);
@@ -233,6 +328,18 @@ private:
                     m_mixer.Stop(played->second);
                 }
                 break;
+        }
+    }
+
+    void PlayEffect(const Call& call) {
+        const int voices = Mix_AllocateChannels(-1);
+        std::vector<bool> playing(static_cast<size_t>(voices));
+        for (int voice = 0; voice < voices; ++voice) playing[static_cast<size_t>(voice)] = Mix_Playing(voice);
+        m_playbacks[call.playback] = m_mixer.Play(call.asset, {});
+        for (int voice = 0; voice < voices && m_apart; ++voice) {
+            if (playing[static_cast<size_t>(voice)] || !Mix_Playing(voice)) continue;
+            const bool first = m_effects++ == 0;
+            Mix_SetPanning(voice, first ? 0 : 255, first ? 255 : 0);
         }
     }
 
@@ -250,19 +357,21 @@ private:
     std::ofstream m_out;
     std::map<Audio::Playback, Audio::Playback> m_playbacks;  // the game's, and the mixer's
     Audio::Playback m_track = 0;
+    bool m_apart;
+    int m_effects = 0;
     bool m_primed = false;
     std::atomic<bool> m_done{false};
 };
 
 // The device writes nowhere and as fast as it can: the mix is taken from the mixer's last step.
 void Mix(const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
-         const std::string& file) {
+         const std::string& file, bool apart) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     const AssetFolder assets;
     Mixer mixer(assets);
-    Replay replay(mixer, calls, framesPerSecond, seconds, stem, file);
+    Replay replay(mixer, calls, framesPerSecond, seconds, stem, file, apart);
     if (!Mix_RegisterEffect(MIX_CHANNEL_POST, Replay::Block, nullptr, &replay)) {
         throw std::runtime_error(Mix_GetError());
     }
@@ -302,6 +411,14 @@ int main(int argc, char** argv) {
             played = Play(*battle, seconds);
         } else if (scene == "tune-stops" || scene == "tune-plays") {
             played.first = TuneStops(static_cast<int>(seconds * kFramesPerSecond), scene == "tune-plays");
+        } else if (scene == "tune-again") {
+            played.first = TuneAgain();
+        } else if (scene == "every-effect") {
+            played.first = EveryEffect();
+        } else if (scene == "pumping") {
+            played.first = Pumping();
+        } else if (scene.starts_with("lone:")) {
+            played.first = LoneBlows(scene.substr(scene.find(':') + 1), static_cast<int>(seconds * kFramesPerSecond));
         } else if (scene.starts_with("pair:") || scene.starts_with("single:")) {
             const size_t colon = scene.find(':');
             played.first = Copies(scene.substr(colon + 1), scene.starts_with("pair:") ? 2 : 1);
@@ -311,7 +428,7 @@ int main(int argc, char** argv) {
         if (arguments[2] == "calls") {
             Write(played.first, arguments[3]);
         } else {
-            Mix(played.first, played.second, seconds, arguments[2], arguments[3]);
+            Mix(played.first, played.second, seconds, arguments[2], arguments[3], scene == "pumping");
         }
     } catch (const std::exception& error) {
         std::cerr << "marrowick-mixdown: " << error.what() << "\n";

@@ -18,30 +18,68 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
+constexpr int kFrameBytes = kChannels * static_cast<int>(sizeof(Sint16));
 constexpr int kAnyVoice = -1;
 constexpr int kEveryVoice = -1;
 
 // The mix, as the page has it too. The files carry the balance of one sound to another; the buses set music against
-// effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each add up
-// to the power of one, so that a full battle stands about as loud as a quiet one.
+// effects, and the effects' bus shares its level out among the effects that sound: n of them at n^-0.4 each add up to
+// a little more than the power of one (1.7 dB more for seven), so that a full battle stands about as loud as a quiet
+// one while each effect keeps more of its own level.
 constexpr double kMusicGain = 1.0;
 constexpr double kEffectsGain = 1.0;
 constexpr int kEffectsAtFullLevel = 1;
-// A tune that stops mid-wave would click.
+constexpr double kShareExponent = 0.4;
+// The share follows the effects that sound as a bus compressor would: it gives way within tens of milliseconds when
+// more begin, and comes back over a second when they end, so that a long sound under a run of short ones holds its
+// level instead of pumping with them.
+constexpr double kShareAttackSeconds = 0.01;
+constexpr double kShareReleaseSeconds = 0.5;
+// A tune that stops mid-wave would click, and so would one that starts mid-wave, as most do, or an effect that starts
+// loud: each starts from silence, in a straight line.
 constexpr int kTrackFadeMilliseconds = 40;
+constexpr int kFadeInSamples = kSampleRate * 5 / 1000;
+// The ceiling of the output: the mix passes unchanged up to the knee and is rounded off above it, so that an effect
+// over a loud stretch of a tune stays under -1 dBTP, the peaks between samples included.
+constexpr double kKnee = 0.5;
+constexpr double kCeiling = 0.794;  // -2 dBFS
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 constexpr int kStaggerSamples = kSampleRate * 15 / 1000;
 
-int Volume(double gain) { return std::clamp(ToInt(std::round(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
-
-// The share of each sounding effect.
+// The share of each sounding effect, once it has settled.
 double EffectsGain(int sounding) {
-    return kEffectsGain * std::min(1.0, std::sqrt(static_cast<double>(kEffectsAtFullLevel) / std::max(sounding, 1)));
+    return kEffectsGain *
+           std::min(1.0, std::pow(static_cast<double>(kEffectsAtFullLevel) / std::max(sounding, 1), kShareExponent));
+}
+
+// What the share keeps of the way left to its target from one sample to the next.
+double ShareStay(double seconds) { return std::exp(-1.0 / (seconds * kSampleRate)); }
+
+double Ceiling(double sample) {
+    const double size = std::abs(sample);
+    if (size <= kKnee) return sample;
+    return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), sample);
+}
+
+Sint16 ToSample(double value) { return static_cast<Sint16>(std::clamp(ToInt(std::round(value)), -32768, 32767)); }
+
+// The effect as the mixer plays it: rising from silence over its first samples.
+Mix_Chunk* FadedIn(Mix_Chunk* chunk) {
+    if (!chunk) return nullptr;
+    auto* samples = reinterpret_cast<Sint16*>(chunk->abuf);
+    const int frames = std::min(ToInt(chunk->alen) / kFrameBytes, kFadeInSamples);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            Sint16& sample = samples[frame * kChannels + channel];
+            sample = ToSample(sample * static_cast<double>(frame) / kFadeInSamples);
+        }
+    }
+    return chunk;
 }
 
 // The same sound after some silence, in the device's format. SDL_mixer frees it as its own.
 Mix_Chunk* Delayed(const Mix_Chunk& chunk, int samples) {
-    const auto lead = static_cast<Uint32>(samples * kChannels * static_cast<int>(sizeof(Sint16)));
+    const auto lead = static_cast<Uint32>(samples * kFrameBytes);
     auto* bytes = static_cast<Uint8*>(SDL_malloc(lead + chunk.alen));
     if (!bytes) return nullptr;
     std::memset(bytes, 0, lead);
@@ -62,12 +100,17 @@ Mixer::Mixer(const AssetFolder& assets) : m_assets(assets) {
     m_open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (!m_open) return;
     Mix_AllocateChannels(kVoices);
-    Mix_Volume(kEveryVoice, Volume(EffectsGain(0)));
+    Mix_Volume(kEveryVoice, MIX_MAX_VOLUME);
+    m_shares.resize(kBufferSamples);
     Mix_HookMusic(MixTracks, this);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, LimitOutput, nullptr, this);
 }
 
 Mixer::~Mixer() {
-    if (m_open) Mix_HookMusic(nullptr, nullptr);
+    if (m_open) {
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, LimitOutput);
+        Mix_HookMusic(nullptr, nullptr);
+    }
     m_tracks.clear();
     m_effects.clear();
     m_staggered.clear();
@@ -83,10 +126,14 @@ Audio::Playback Mixer::Play(std::string_view asset, std::function<void()> ended)
         if (counted == m_startedThisFrame.end()) counted = m_startedThisFrame.emplace(asset, 0).first;
         int& started = counted->second;
         if (Mix_Chunk* effect = Effect(asset, started)) {
+            SDL_LockAudio();
             const int voice = Mix_PlayChannel(kAnyVoice, effect, 0);
-            if (voice >= 0) m_voices[static_cast<size_t>(voice)] = playback;
+            if (voice >= 0) {
+                m_voices[static_cast<size_t>(voice)] = playback;
+                Mix_RegisterEffect(voice, ShareOut, nullptr, this);
+            }
+            SDL_UnlockAudio();
             ++started;
-            BalanceEffects();
         }
     }
     if (ended) m_listeners.emplace(playback, std::move(ended));
@@ -94,7 +141,7 @@ Audio::Playback Mixer::Play(std::string_view asset, std::function<void()> ended)
 }
 
 Audio::Playback Mixer::PlayTrack(std::string_view asset) {
-    std::unique_ptr<TrackStream> track = m_open ? TrackStream::Open(FileOf(asset)) : nullptr;
+    std::unique_ptr<TrackStream> track = m_open ? TrackStream::Open(FileOf(asset), kFadeInSamples) : nullptr;
     SDL_LockAudio();
     FadeOutTrack();
     if (track) m_tracks.push_back(std::move(track));
@@ -116,7 +163,6 @@ void Mixer::ReportEndings() {
     // Kept from frame to frame, so that a steady frame allocates nothing.
     for (auto& started : m_startedThisFrame) started.second = 0;
     if (m_open) {
-        BalanceEffects();
         SDL_LockAudio();
         std::erase_if(m_tracks, [](const std::unique_ptr<TrackStream>& track) { return track->Silent(); });
         SDL_UnlockAudio();
@@ -134,7 +180,7 @@ std::string Mixer::FileOf(std::string_view asset) const { return m_assets.Path(F
 
 Mix_Chunk* Mixer::Effect(std::string_view asset, int startedBefore) {
     auto effect = m_effects.find(asset);
-    if (effect == m_effects.end()) effect = m_effects.emplace(asset, Mix_LoadWAV(FileOf(asset).c_str())).first;
+    if (effect == m_effects.end()) effect = m_effects.emplace(asset, FadedIn(Mix_LoadWAV(FileOf(asset).c_str()))).first;
     if (startedBefore == 0 || !effect->second) return effect->second.get();
     // The game starts one effect at most twice a frame, so one later copy serves.
     auto staggered = m_staggered.find(asset);
@@ -157,12 +203,43 @@ void Mixer::FadeOutTrack() {
     if (!m_tracks.empty()) m_tracks.back()->FadeOut(kSampleRate * kTrackFadeMilliseconds / 1000);
 }
 
-void Mixer::BalanceEffects() { Mix_Volume(kEveryVoice, Volume(EffectsGain(Mix_Playing(kEveryVoice)))); }
+void Mixer::FollowEffects(int frames) {
+    if (ToInt(m_shares.size()) < frames) m_shares.resize(static_cast<size_t>(frames));
+    const double target = EffectsGain(Mix_Playing(kEveryVoice));
+    const double stay = ShareStay(target < m_share ? kShareAttackSeconds : kShareReleaseSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        m_share = target + (m_share - target) * stay;
+        m_shares[static_cast<size_t>(frame)] = static_cast<float>(m_share);
+    }
+}
 
-void Mixer::MixTracks(void* mixer, Uint8* stream, int bytes) {
-    const int frames = bytes / (kChannels * static_cast<int>(sizeof(std::int16_t)));
-    for (const auto& track : static_cast<Mixer*>(mixer)->m_tracks) {
+// Called first for every block, before the voices are mixed.
+void Mixer::MixTracks(void* self, Uint8* stream, int bytes) {
+    auto& mixer = *static_cast<Mixer*>(self);
+    const int frames = bytes / kFrameBytes;
+    mixer.FollowEffects(frames);
+    for (const auto& track : mixer.m_tracks) {
         track->MixInto(reinterpret_cast<std::int16_t*>(stream), frames, kMusicGain);
+    }
+}
+
+// Each voice's samples of the block, which start with the block's first sample: the game never loops an effect.
+void Mixer::ShareOut(int, void* stream, int bytes, void* self) {
+    const std::vector<float>& shares = static_cast<Mixer*>(self)->m_shares;
+    auto* samples = static_cast<Sint16*>(stream);
+    const int frames = std::min(bytes / kFrameBytes, ToInt(shares.size()));
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            Sint16& sample = samples[frame * kChannels + channel];
+            sample = ToSample(sample * static_cast<double>(shares[static_cast<size_t>(frame)]));
+        }
+    }
+}
+
+void Mixer::LimitOutput(int, void* stream, int bytes, void*) {
+    auto* samples = static_cast<Sint16*>(stream);
+    for (int i = 0; i < bytes / static_cast<int>(sizeof(Sint16)); ++i) {
+        samples[i] = ToSample(Ceiling(samples[i] / 32768.0) * 32768.0);
     }
 }
 

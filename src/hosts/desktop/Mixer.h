@@ -1,9 +1,9 @@
 // The game's sound through SDL_mixer: 32 effects at once, and one track, decoded as it plays. Without an audio device,
 // without a free voice or without its file, a sound is silent and ends at once. A track that is stopped or replaced
-// fades out while the next one starts.
+// fades out while the next one starts, and every sound starts with a short fade in.
 //
-// The two buses, the effects' share of the bus and the stagger of copies started together are those of the page's
-// Web Audio graph, so that both hosts sound alike.
+// The two buses, the effects' share of the bus and how it follows them, the stagger of copies started together and the
+// ceiling of the output are those of the page's Web Audio graph, so that both hosts sound alike.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -42,9 +42,11 @@ private:
     std::optional<int> VoiceOf(Playback playback) const;
     Playback NextPlayback();
     void FadeOutTrack();
-    void BalanceEffects();
-    // On the audio thread.
-    static void MixTracks(void* mixer, Uint8* stream, int bytes);
+    // On the audio thread: the share of each sample of the next block, after the voices that sound at its start.
+    void FollowEffects(int frames);
+    static void MixTracks(void* self, Uint8* stream, int bytes);
+    static void ShareOut(int voice, void* stream, int bytes, void* self);
+    static void LimitOutput(int, void* stream, int bytes, void*);
 
     const AssetFolder& m_assets;
     bool m_open = false;
@@ -56,6 +58,8 @@ private:
     std::array<Playback, kVoices> m_voices{};  // what each voice played last
     std::map<Playback, std::function<void()>> m_listeners;
     Playback m_last = 0;
+    double m_share = 1;           // on the audio thread
+    std::vector<float> m_shares;  // for each sample of the block being mixed
 };
 
 }  // namespace marrowick

@@ -15,7 +15,7 @@ constexpr int kChannels = 2;
 
 }  // namespace
 
-std::unique_ptr<TrackStream> TrackStream::Open(const std::filesystem::path& file) {
+std::unique_ptr<TrackStream> TrackStream::Open(const std::filesystem::path& file, int riseFrames) {
     int error = 0;
     stb_vorbis* opened = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
     if (!opened) return nullptr;
@@ -23,7 +23,7 @@ std::unique_ptr<TrackStream> TrackStream::Open(const std::filesystem::path& file
         stb_vorbis_close(opened);
         return nullptr;
     }
-    return std::unique_ptr<TrackStream>(new TrackStream(opened));
+    return std::unique_ptr<TrackStream>(new TrackStream(opened, riseFrames));
 }
 
 TrackStream::~TrackStream() { stb_vorbis_close(m_file); }
@@ -35,11 +35,12 @@ void TrackStream::MixInto(std::int16_t* mix, int frames, double gain) {
         const int decoded = Decode(std::min(frames, kChunkFrames));
         if (decoded == 0) return;
         for (int frame = 0; frame < decoded; ++frame) {
+            const double rise = m_played < m_riseFrames ? static_cast<double>(m_played++) / m_riseFrames : 1.0;
             for (int channel = 0; channel < kChannels; ++channel) {
                 std::int16_t& out = mix[frame * kChannels + channel];
                 const double sum =
-                    out +
-                    m_chunk[static_cast<size_t>(frame) * kChannels + static_cast<size_t>(channel)] * m_level * gain;
+                    out + m_chunk[static_cast<size_t>(frame) * kChannels + static_cast<size_t>(channel)] * m_level *
+                              rise * gain;
                 out = static_cast<std::int16_t>(std::clamp(ToInt(std::round(sum)), -32768, 32767));
             }
             m_level = std::max(m_level - m_fall, 0.0);

@@ -3,6 +3,9 @@
 // so that every browser plays them alike and none has to know Ogg Vorbis; a browser that does know it hands a long tune
 // over in one stall of the main thread, longer than a frame.
 //
+// Every sound starts with a short fade in, the effects share their bus as a bus compressor would, and the output has
+// a ceiling, as on the desktop.
+//
 // A tune is heard long before it is decoded whole: what is decoded plays in parts, each starting on the sample where
 // the last one ends, until the whole tune takes over, looping, at the end of the last part.
 import { Decoder } from './decoder.js';
@@ -20,17 +23,52 @@ const LEAD_S = 0.03;
 const PART = SAMPLE_RATE;
 const AHEAD_S = 1;
 // The mix, as the desktop's mixer has it too. The files carry the balance of one sound to another; the buses set music
-// against effects, and the effects' bus shares its level out among the effects that sound: n of them at 1/sqrt(n) each
-// add up to the power of one, so that a full battle stands about as loud as a quiet one.
+// against effects, and the effects' bus shares its level out among the effects that sound: n of them at n^-0.4 each
+// add up to a little more than the power of one (1.7 dB more for seven), so that a full battle stands about as loud as
+// a quiet one while each effect keeps more of its own level.
 const MUSIC_GAIN = 1;
 const EFFECTS_GAIN = 1;
 const EFFECTS_AT_FULL_LEVEL = 1;
-// A tune that stops mid-wave would click.
+const SHARE_EXPONENT = 0.4;
+// The share follows the effects that sound as a bus compressor would: it gives way within tens of milliseconds when
+// more begin, and comes back over a second when they end, so that a long sound under a run of short ones holds its
+// level instead of pumping with them.
+const SHARE_ATTACK = 0.01;
+const SHARE_RELEASE = 0.5;
+// A tune that stops mid-wave would click, and so would one that starts mid-wave, as most do, or an effect that starts
+// loud: each starts from silence, in a straight line.
 const TRACK_FADE = 0.04;
+const FADE_IN_SAMPLES = Math.floor((SAMPLE_RATE * 5) / 1000);
+// The ceiling of the output: the mix passes unchanged up to the knee and is rounded off above it, so that an effect
+// over a loud stretch of a tune stays under -1 dBTP, the peaks between samples included.
+const KNEE = 0.5;
+const CEILING = 0.794; // -2 dBFS
+const CEILING_POINTS = 4097;
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 const STAGGER = 0.015;
 
-const effectsGain = (sounding) => EFFECTS_GAIN * Math.min(1, Math.sqrt(EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)));
+const effectsGain = (sounding) =>
+  EFFECTS_GAIN * Math.min(1, (EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)) ** SHARE_EXPONENT);
+
+// From -1 to 1: a louder sum is clipped there first, as the desktop's is.
+function ceilingCurve() {
+  const curve = new Float32Array(CEILING_POINTS);
+  for (let i = 0; i < CEILING_POINTS; i++) {
+    const sample = (2 * i) / (CEILING_POINTS - 1) - 1;
+    const size = Math.abs(sample);
+    curve[i] =
+      size <= KNEE ? sample : Math.sign(sample) * (KNEE + (CEILING - KNEE) * Math.tanh((size - KNEE) / (CEILING - KNEE)));
+  }
+  return curve;
+}
+
+function fadeIn(buffer) {
+  for (let channel = 0; channel < buffer.numberOfChannels; channel++) {
+    const samples = buffer.getChannelData(channel);
+    for (let i = 0; i < Math.min(FADE_IN_SAMPLES, samples.length); i++) samples[i] *= i / FADE_IN_SAMPLES;
+  }
+  return buffer;
+}
 
 const isTrack = (asset) => asset.startsWith('music_');
 
@@ -95,6 +133,8 @@ export class Sound {
       (await this.#decode(asset, wanted, (decoding, decoded) => wanted() && this.#playPart(track, decoding, decoded)));
     if (!buffer || !wanted()) return;
     this.#tune = { asset, buffer };
+    // Its fade in, when it has not begun in parts.
+    if (track.started === 0) this.#startParts(track, buffer, FADE_IN_SAMPLES);
     this.#startVoice(track, { buffer, loop: true }, track.started % buffer.length);
   }
 
@@ -127,9 +167,14 @@ export class Sound {
     for (const voice of voices) voice.stop(now + TRACK_FADE);
   }
 
-  // Of the `decoded` samples of the tune that are not playing yet, starts a part or more.
+  // As the tune is decoded: its parts start once its opening is.
   #playPart(track, buffer, decoded) {
     if (track.started === 0 && decoded < OPENING) return;
+    this.#startParts(track, buffer, decoded);
+  }
+
+  // Of the samples of the tune up to `decoded`, those that are not playing yet, in parts.
+  #startParts(track, buffer, decoded) {
     const ahead = () => (track.origin + track.started) / SAMPLE_RATE - this.#context.currentTime;
     while (track.started < decoded && (track.origin === null || ahead() < AHEAD_S)) {
       const { numberOfChannels } = buffer;
@@ -138,6 +183,9 @@ export class Sound {
         const samples = buffer.getChannelData(channel).subarray(track.started, track.started + part.length);
         part.copyToChannel(samples, channel);
       }
+      // In the samples rather than by the level, so that it holds also when the clock has passed the start by the
+      // time the audio thread hears of it.
+      if (track.started === 0) fadeIn(part);
       this.#startVoice(track, { buffer: part });
       track.started += part.length;
     }
@@ -154,7 +202,10 @@ export class Sound {
   }
 
   #balanceEffects() {
-    this.#effectsBus?.gain.setValueAtTime(effectsGain(this.#voices.size), this.#context.currentTime);
+    if (!this.#effectsBus) return;
+    const { gain } = this.#effectsBus;
+    const target = effectsGain(this.#voices.size);
+    gain.setTargetAtTime(target, this.#context.currentTime, target < gain.value ? SHARE_ATTACK : SHARE_RELEASE);
   }
 
   #wake() {
@@ -164,10 +215,12 @@ export class Sound {
       } catch {
         return;
       }
+      const output = new WaveShaperNode(this.#context, { curve: ceilingCurve() });
       this.#musicBus = new GainNode(this.#context, { gain: MUSIC_GAIN });
       this.#effectsBus = new GainNode(this.#context, { gain: effectsGain(0) });
-      this.#musicBus.connect(this.#context.destination);
-      this.#effectsBus.connect(this.#context.destination);
+      this.#musicBus.connect(output);
+      this.#effectsBus.connect(output);
+      output.connect(this.#context.destination);
       for (const asset of this.#files.keys()) this.#prepare(asset);
     }
     // Also after a phone call or another app has interrupted it.
@@ -175,7 +228,9 @@ export class Sound {
   }
 
   async #prepare(asset) {
-    if (!isTrack(asset)) this.#effects.set(asset, await this.#decode(asset, () => this.#files.has(asset)));
+    if (isTrack(asset)) return;
+    const buffer = await this.#decode(asset, () => this.#files.has(asset));
+    this.#effects.set(asset, buffer && fadeIn(buffer));
   }
 
   /** Null also once `wanted` answers false, which the program asks before each of its slices. */
