@@ -34,10 +34,9 @@ const stores = {
   marrowick: JSON.stringify({ dailyReward: 0, dailyRewardTimestamp: { $date: Date.now() } }),
 };
 
-// Runs in the page before its scripts. The music's bus, the effects' bus and the output stage that they feed, which
-// feeds the loudspeakers, can be recorded from a frame of the context on: `record` answers the function that stops and
-// hands over the samples, as 16-bit stereo in base64. With `window.apart` set, the first effect is heard on the right
-// only and the others on the left.
+// Runs in the page before its scripts, after the recorder. It finds what the recorder records: the music's bus, the
+// effects' bus and the output stage that they feed, which feeds the loudspeakers. With `window.apart` set, the first
+// effect is heard on the right only and the others on the left.
 function tap() {
   const { connect } = AudioNode.prototype;
   const buses = [];
