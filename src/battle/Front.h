@@ -122,7 +122,7 @@ private:
 
     // What would come forward once nothing is in front.
     Arrival Waiting() const;
-        static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold || cover == Cover::Video; }
+    static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold || cover == Cover::Video; }
     static bool HidesHud(Cover cover) { return cover == Cover::Window || cover == Cover::Overlay; }
 
     std::vector<Entry> m_entries;
