@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace marrowick {
 namespace {
 
@@ -21,8 +23,8 @@ TEST(Books, CatchAClaimThatPaysOtherThanItsWindowShowed) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Books books;
-        books.Shown(Kind::Daily, "1,275", 0);
-        books.Claimed(Kind::Daily, "1,275", each.doubled, 10, 10 + each.paid);
+        books.Shown(Kind::Unlock, "1,275", 0);
+        books.Claimed(Kind::Unlock, "1,275", each.doubled, 10, 10 + each.paid);
         EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
     }
 }
@@ -53,6 +55,85 @@ TEST(Books, LetTheGamePayARewardAsTheNextTakesItsPlaceAndItsClaimPayNothing) {
     books.Claimed(Kind::Unlock, "500", false, 2'000, 2'000);
     EXPECT_FALSE(books.Fault()) << *books.Fault();
     EXPECT_EQ(books.Paid(), 2);
+}
+
+constexpr std::int64_t kHour = 3'600'000;  // milliseconds
+
+TEST(Books, ReckonTheDayFromTheClocksAndNotFromTheWindow) {
+    struct Case {
+        const char* name;
+        double hours;  // since the check of the day claimed
+        const char* shown;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the next day", 30, "1,000|DAY 2", true},
+        {"the next day, at the amount of the day after", 30, "2,500|DAY 2", false},
+        {"the next day, as the first again", 30, "500|DAY 1", false},
+        {"two days later", 50, "500|DAY 1", true},
+        {"two days later, as the next day", 50, "1,000|DAY 2", false},
+        {"the same day", 10, "1,000|DAY 2", false},
+        {"a clock set back", -2, "1,000|DAY 2", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        const auto at = static_cast<std::int64_t>(each.hours * kHour);
+        books.Checked(at, at, 0);
+        books.Shown(Kind::Daily, each.shown, 0);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, LetTheGamePayADayNeverClaimedAsItOffersTheNext) {
+    for (const double paid : {500.0, 250.0}) {
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Checked(30 * kHour, 30 * kHour, 0);
+        books.Shown(Kind::Daily, "1,000|DAY 2", 0);
+        books.Claimed(Kind::Daily, "1,000|DAY 2", false, 100, 1'100 + paid);
+        EXPECT_EQ(!books.Fault(), paid == 500) << paid;
+    }
+}
+
+TEST(Books, CatchABurstRunWhoseCoinsMissTheBalanceOrWhoseDoublePaysOtherThanThem) {
+    struct Case {
+        const char* name;
+        double balanceAtResult;
+        bool doubled;
+        double paid;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"continued", 1'250, false, 0, true},
+        {"doubled", 1'250, true, 250, true},
+        {"kept from the balance", 1'000, false, 0, false},
+        {"doubled twice over", 1'250, true, 500, false},
+        {"continued for coins", 1'250, false, 250, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.BurstStarted(1'000);
+        books.BurstEnded("250", each.balanceAtResult);
+        books.Shown(Kind::Burst, "250", 0);
+        books.Claimed(Kind::Burst, "250", each.doubled, each.balanceAtResult, each.balanceAtResult + each.paid);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CatchAClaimWhoseOfferLeftTheDiskWithoutItsCoins) {
+    for (const double onDisk : {5'100.0, 100.0}) {
+        Books books;
+        books.Shown(Kind::Unlock, "5,000", 0);
+        books.Claimed(Kind::Unlock, "5,000", false, 100, 5'100);
+        books.OnDisk(false, 0, onDisk);
+        EXPECT_EQ(!books.Fault(), onDisk == 5'100) << onDisk;
+    }
 }
 
 TEST(Books, CatchTimeAwayPaidOtherThanTheClocksMoved) {

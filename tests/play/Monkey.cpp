@@ -39,9 +39,12 @@ void FindRewardWindows(const Container& parent, std::vector<std::pair<const Clip
             for (int day = 0; day < Model::maxDailyReward; ++day) {
                 const Clip& card = clip->Child(Format("rewards/reward{}", day));
                 if (card.CurrentLabel() == "selected") {
-                    found.emplace_back(clip, card.Child<TextField>("txtValue").PlainText());
+                    found.emplace_back(clip, card.Child<TextField>("txtValue").PlainText() + '|' +
+                                                 card.Child<TextField>("txtDay").PlainText());
                 }
             }
+        } else if (clip && clip->ClipName() == "BurstCompleteWindow") {
+            found.emplace_back(clip, clip->Child<TextField>("txtCoins").PlainText());
         } else if (const auto* container = dynamic_cast<const Container*>(child.get())) {
             FindRewardWindows(*container, found);
         }
@@ -71,7 +74,31 @@ void CollectControls(const Container& parent, std::vector<const Container*>& con
     }
 }
 
+Books::Kind KindOf(const Clip& window) {
+    if (window.ClipName() == "DailyRewardWindow") return Books::Kind::Daily;
+    return window.ClipName() == "BurstCompleteWindow" ? Books::Kind::Burst : Books::Kind::Unlock;
+}
+
+// What the player may have bought: the towers, their levels and counts, and the palace.
+std::string Bought() {
+    const Model& model = Model::Instance();
+    std::string bought = Format("{}", model.GetPalaceTowerLevel());
+    for (int slot = 0; slot < Model::towersMax; ++slot) {
+        bought += Format(" {}:{}:{}", model.GetTowerForIndex(slot), model.GetTowerLevelForIndex(slot),
+                         model.GetTowerCountForIndex(slot));
+    }
+    return bought;
+}
+
+std::int64_t Now() { return CurrentHost().clock.Now().milliseconds; }
+
 }  // namespace
+
+Monkey::Monkey(Driver& game, unsigned seed)
+    : m_game(game), m_random(seed), m_watch(game), m_before(game.Coins()), m_lookedAt(Now()) {
+    m_screen = &State::m_game->GetCurrentState();
+    Checked(m_lookedAt, m_lookedAt);
+}
 
 void Monkey::Act() {
     struct Habit {
@@ -110,11 +137,6 @@ void Monkey::Act() {
     }
     Do([&] { Play(OneOf(std::array{0.0, 0.0, 0.1, 0.3, 0.5, 1.0})); });
     m_hasReset = !screen && !m_restarted;
-    if (m_hasReset) {
-        m_books.Reset();
-        m_windows.clear();
-        m_doubling.clear();
-    }
     if (Between(0, 1) < 0.1 && !PatientPlayer(m_game).InPlay()) {
         Note("end under cover");
         EndUnderCover();
@@ -122,15 +144,34 @@ void Monkey::Act() {
 }
 
 void Monkey::Do(const std::function<void()>& action, char key) {
-    const double before = m_game.Coins();
-    const bool video = Game::IsPlayingAd();
+    m_before = m_game.Coins();
+    m_videoBefore = Game::IsPlayingAd();
+    m_lookedAt = Now();
+    m_books.NextStep();
     action();
-    Look(before, video, key);
+    Look(key);
 }
 
-void Monkey::Look(double before, bool videoBefore, char key) {
+void Monkey::Checked(std::int64_t earliest, std::int64_t latest) {
+    if (m_game.host.device.mobile) m_books.Checked(earliest, latest, Model::Instance().GetCurrentLevel());
+}
+
+void Monkey::Look(char key) {
+    const double before = m_before;
     const double after = m_game.Coins();
+    const bool videoBefore = m_videoBefore;
     const bool video = Game::IsPlayingAd();
+    // A new game, started from the settings, checks the day as its battle screen is built, since the last look.
+    const auto* screen = dynamic_cast<const Level*>(&State::m_game->GetCurrentState());
+    if (screen && screen != m_screen.Get()) {
+        m_screen = screen;
+        m_books.Reset();
+        m_windows.clear();
+        m_doubling.clear();
+        m_burst = false;
+        Checked(m_lookedAt, Now());
+    }
+    Spot();
     // A claim whose video has answered in this step.
     if (videoBefore && !video) {
         for (const RewardWindow& closed : std::exchange(m_doubling, {})) {
@@ -143,7 +184,7 @@ void Monkey::Look(double before, bool videoBefore, char key) {
         } else if (Claimable(*window->window)) {
             window->doubling |= !videoBefore && video;
             ++window;
-        } else if (window->kind == Books::Kind::Unlock && !videoBefore && video) {
+        } else if (window->kind != Books::Kind::Daily && !videoBefore && video) {
             m_doubling.push_back(*window);  // paid when its video answers
             window = m_windows.erase(window);
         } else {
@@ -155,20 +196,52 @@ void Monkey::Look(double before, bool videoBefore, char key) {
     }
     // The developer key that raises the palace under an unlock's window pays that unlock as it passes the next.
     if (key == 'G' && m_game.BattleState() == "pause") m_books.SettledBy(Books::Kind::Unlock, after - before, before);
+    ReadTheDisk();
+    if (m_books.Fault()) Expect(false, *m_books.Fault());
+    m_watch.Look();
+    if (m_watch.Fault()) Expect(false, *m_watch.Fault());
+    m_before = after;
+    m_videoBefore = video;
+    m_lookedAt = Now();
+}
+
+void Monkey::Spot() {
+    FollowBurst();
+    const bool video = Game::IsPlayingAd();
     std::vector<std::pair<const Clip*, std::string>> shown;
     FindRewardWindows(Stage::Current(), shown);
     for (const auto& [clip, text] : shown) {
         const auto known = [clip = clip](const RewardWindow& each) { return each.window.Get() == clip; };
         if (!Claimable(*clip) || std::ranges::any_of(m_windows, known)) continue;
-        const Books::Kind kind = clip->ClipName() == "DailyRewardWindow" ? Books::Kind::Daily : Books::Kind::Unlock;
+        const Books::Kind kind = KindOf(*clip);
         // A window that is first seen under a video was opened before it, and its own button started it: nothing
         // else reaches past the window, and nothing opens while a video plays.
         m_windows.push_back({const_cast<Clip*>(clip), kind, text, video});
+        if (kind == Books::Kind::Burst) m_books.BurstEnded(text, m_game.Coins());
         m_books.Shown(kind, text, static_cast<double>(m_game.host.clock.Milliseconds()) / 1000);
     }
-    if (m_books.Fault()) Expect(false, *m_books.Fault());
-    m_watch.Look();
-    if (m_watch.Fault()) Expect(false, *m_watch.Fault());
+}
+
+// A run's coins are earned with the balance; the balance as the last look found it is the run's start.
+void Monkey::FollowBurst() {
+    const bool burst = Model::Instance().IsBurstActive();
+    if (burst && !m_burst) {
+        m_books.BurstStarted(m_before);
+        m_bought = Bought();
+    } else if (burst && Bought() != m_bought) {
+        m_books.BurstSpent();
+    }
+    m_burst = burst;
+}
+
+void Monkey::ReadTheDisk() {
+    if (!m_books.HasUnsaved()) return;
+    const auto text = m_game.host.storage.texts.find(std::string(Model::SaveFile(Model::Instance().HardcoreEnabled())));
+    if (text == m_game.host.storage.texts.end()) return;
+    const StoreValue city = StoreValue::Parse(text->second).value_or(StoreValue());
+    const StoreValue& offers = city.Get("offeredRewards");
+    m_books.OnDisk(offers.Get("daily").AsDictionary() != nullptr, ToInt(offers.Get("unlock").AsNumber().value_or(0)),
+                   city.Get("coins").AsNumber().value_or(0));
 }
 
 // Until the video has ended; a message that it leaves waits for a click.
@@ -240,6 +313,8 @@ void Monkey::DoubleClick() {
     const Vector2 pixel = Stage::Current().ToScreen(point);
     m_game.GetApp().PressPointer(pixel);
     m_game.GetApp().ReleasePointer(pixel);
+    // The first click may press Double and the second answer the notice that no video is ready: each is seen.
+    Look();
     m_game.Frames(OneOf(std::array{0, 1, 4}));
     m_game.Click(point);
 }
@@ -265,10 +340,14 @@ void Monkey::Leave() {
     const double before = m_game.Coins();
     const bool video = Game::IsPlayingAd();
     m_game.GetApp().SetActive(true);
+    if (battle) Checked(Now(), Now());
     m_watch.Returned();
+    Spot();
     m_books.Away(battle ? std::min(seconds, kLongestAbsence) : 0, PerSecondAway(), before, m_game.Coins(),
                  PerSecondAway() * kRounding);
-    Look(m_game.Coins(), video, 0);
+    m_before = m_game.Coins();
+    m_videoBefore = video;
+    Look();
     // A video that answers in this frame pays under the books' eyes too.
     Do([&] { m_game.Frames(1); });
 }
@@ -304,7 +383,11 @@ void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     const double before = city.Get("coins").AsNumber().value_or(600);
     m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
+    m_screen = &State::m_game->GetCurrentState();
+    m_burst = false;
+    Checked(Now(), Now());
     m_watch.Returned(true);
+    Spot();
     // Paid while the battle screen was built, at most a frame ago.
     const double due =
         lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;
