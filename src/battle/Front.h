@@ -1,11 +1,11 @@
 // What stands in front of the battle, and what that leaves the battle to do. It decides; the battle screen shows.
 //
-// From the back: the script that plays, if one does, then the windows and questions in the order in which they came.
-// The front-most of them hears the clicks. A script behind a window is held, and neither types nor hears a click
-// until the window has gone, except behind the instructions that it opened itself. From that order alone come whether
-// the battle plays, stands or runs a cinematic, which groups of the HUD are shown and whether it is enabled, whether a
-// click may strike an enemy, and what may come forward once nothing is in front: the day's check, then the report of
-// the time away, then play. Whatever is due meanwhile waits its turn.
+// From the back: the script that plays, if one does, then the windows, questions and adverts in the order in which
+// they came. The front-most of them hears the clicks. A script behind a window is held, and neither types nor hears a
+// click until the window has gone, except behind the instructions that it opened itself. From that order alone come
+// whether the battle plays, stands or runs a cinematic, which groups of the HUD are shown and whether it is enabled,
+// whether a click may strike an enemy, and what may come forward once nothing is in front: the day's check, then the
+// report of the time away, then play. Whatever is due meanwhile waits its turn.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ public:
         Overlay,   // the battle goes on beneath, but the HUD slides away
         Question,  // the battle goes on beneath, and the HUD stays
         Hold,      // the battle stands, and the HUD stays
+        Video,  // an advert's: the battle stands, and the HUD stays, until the frame in which its answer pays is over
     };
     enum class Battle { Play, Pause, Cinematic };
     // Who hears a click on the battle screen, after the controls under the pointer.
@@ -116,7 +117,7 @@ private:
         bool inputBlocked = false;
     };
 
-    static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold; }
+    static bool Pauses(Cover cover) { return cover == Cover::Window || cover == Cover::Hold || cover == Cover::Video; }
     static bool HidesHud(Cover cover) { return cover == Cover::Window || cover == Cover::Overlay; }
 
     std::vector<Entry> m_entries;

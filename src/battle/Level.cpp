@@ -76,6 +76,16 @@ Level::Level(const Blueprint& blueprint)
     m_front.ReportDue(PayAbsence());
     if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
     m_built = true;
+    // A video, or the notice that none was ready, comes to the front as it shows, and leaves it with the frame after
+    // its answer.
+    TesselController::Instance().showing.Connect(*this, [this](TesselController::Showing showing) {
+        using Showing = TesselController::Showing;
+        m_advertAnswered = showing == Showing::Nothing;
+        if (m_advertAnswered) return;
+        m_front.Leave(m_advert);  // the request that this one replaces
+        m_advert = m_front.Enter(showing == Showing::Video ? Front::Cover::Video : Front::Cover::Hold);
+        Settle();
+    });
     OfferUnlock();
     Settle();
     TesselController::Instance().ReportGameEvent("LevelStarted");
@@ -186,6 +196,11 @@ void Level::Update(double dt) {
             break;
     }
 
+    // An advert holds the battle through the frame in which its answer pays, so that nothing else pays with it.
+    if (std::exchange(m_advertAnswered, false)) {
+        m_front.Leave(std::exchange(m_advert, 0));
+        Settle();
+    }
     if (++m_framesDone % kFramesPerSort == 0) m_objectLayer.SortChildrenByY();
 }
 

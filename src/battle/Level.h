@@ -319,6 +319,9 @@ private:
 
     bool m_minimized = false;  // by the player, not by an advert
     Absence m_absence;         // the one that is being reported
+
+    Front::Ticket m_advert = 0;     // a video, or the notice that none was ready
+    bool m_advertAnswered = false;  // it leaves the front at the end of the next frame
 };
 
 }  // namespace marrowick

@@ -41,8 +41,6 @@ void Level::Present(const Front::Verdict& verdict) {
 
 // The day's check comes first, as of each moment at which it became due, so that waiting costs no streak.
 bool Level::TakeTurn() {
-    // A video stands in front of everything, and whatever is due waits for its end.
-    if (Game::IsPlayingAd()) return false;
     Model& model = Model::Instance();
     switch (m_front.Next()) {
         case Front::Arrival::None: return false;

@@ -104,10 +104,10 @@ void Level::InitCurrencyPanel() {
 void Level::InitCamera() {
     Stage& stage = *Game::sm_stage;
     stage.zoomed.Connect(*this, [this](double factor, Vector2 about) {
-        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.ApplyZoom(factor, about);
+        if (!m_front.HoldsBattle()) m_camera.ApplyZoom(factor, about);
     });
     stage.On(Pointer::Down, *this, [this](const PointerEvent& event) {
-        if (!m_front.HoldsBattle() && !Game::IsPlayingAd()) m_camera.onPanMouseDown(event.position);
+        if (!m_front.HoldsBattle()) m_camera.onPanMouseDown(event.position);
     });
     stage.On(Pointer::Move, *this, [this](const PointerEvent& event) { m_camera.onPanMouseMove(event.position); });
     stage.On(Pointer::Up, *this, [this] { m_camera.onPanMouseUp(); });

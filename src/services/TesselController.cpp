@@ -137,30 +137,32 @@ void TesselController::Complete(int kind, bool granted) {
 }
 
 void TesselController::ShowGenericMessage() {
-    ShowMessage(Stage::Current(), "We were unable to find an Ad, but you still keep your reward!").ButtonPressed =
-        [this] { Answer(); };
+    ShowMessage(Stage::Current(), "We were unable to find an Ad, but you still keep your reward!", Showing::Notice)
+        .ButtonPressed = [this] { Answer(); };
     Game::ExpectNoAdvertFocus();
 }
 
 void TesselController::ShowContinueMessage() {
-    m_continueMessage = &ShowMessage(*State::m_game, "Continue?");
+    m_continueMessage = &ShowMessage(*State::m_game, "Continue?", Showing::Video);
     m_continueMessage->ButtonPressed = [this] {
         m_continueMessage = nullptr;
         Answer();
     };
 }
 
-GenericMessageAnimation& TesselController::ShowMessage(Container& parent, std::string_view text) {
+GenericMessageAnimation& TesselController::ShowMessage(Container& parent, std::string_view text, Showing what) {
     Game::PlayingAd(true);
     auto& message = parent.AddChild(Construct<GenericMessageAnimation>("GenericMessageAnimation", text));
     message.MoveTo(Game::kStageCentre);
     message.GotoAndPlay("show");
+    showing.Emit(what);
     return message;
 }
 
 // The slot is emptied first, since the callback may ask for the next video.
 void TesselController::Answer() {
     Game::PlayingAd(false);
+    showing.Emit(Showing::Nothing);
     if (const Callback callback = std::exchange(m_callbackFunction, nullptr)) callback(true);
 }
 

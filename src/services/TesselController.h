@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "com/qzr/sorvent/TesselEvent.h"
+#include "platform/Signal.h"
 
 namespace marrowick {
 
@@ -24,6 +25,13 @@ public:
 
     static constexpr int VIDEO_HELPER = 0;
     static constexpr int VIDEO_SUCCESS = 1;
+
+    // What stands over the game while a request waits for its answer.
+    enum class Showing {
+        Nothing,  // the answer has come
+        Video,    // a video, and the pop-up that waits under it
+        Notice,   // the notice that no video was ready
+    };
 
     static TesselController& Instance();
 
@@ -44,6 +52,9 @@ public:
     void ShowGenericMessage();
     void ShowContinueMessage();
 
+    // Given as each is shown, and as the answer comes, before the callback is called with it.
+    Signal<Showing> showing;
+
 private:
     struct Video {
         bool loading = false;
@@ -58,7 +69,7 @@ private:
     bool Play(int kind);
     void Dismissed(int kind);
     void Complete(int kind, bool granted);
-    GenericMessageAnimation& ShowMessage(Container& parent, std::string_view text);
+    GenericMessageAnimation& ShowMessage(Container& parent, std::string_view text, Showing what);
     void Answer();
 
     com::qzr::sorvent::TesselEventTarget m_eventTarget;

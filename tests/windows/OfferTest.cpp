@@ -115,6 +115,24 @@ TEST(Adverts, PayForGoodEvenWhenAScriptHasStartedBeneathThem) {
     EXPECT_EQ(CoinsOnDisk(game), 140);
 }
 
+// The battle stands in the frame in which the answer pays, so that nothing else pays with it, and goes on after it.
+TEST(Adverts, HoldTheBattleThroughTheFrameInWhichTheirAnswerPays) {
+    Phone game(Town().Palace(19), true);
+    RaisePalace(game);
+    const Enemy& walker = game.Spawn();
+    game.Click("btnDouble");
+    game.Wait(1);
+    ASSERT_TRUE(game.sandbox.adverts.IsPlaying());
+    const Vector2 from = walker.Position();
+    game.sandbox.adverts.End(SandboxAdverts::Ending::Granted);
+    game.Frames(1);
+    EXPECT_EQ(game.Coins(), 2 * 5000);
+    EXPECT_EQ(walker.Position(), from);
+    EXPECT_EQ(game.BattleState(), "play");
+    game.Frames(1);
+    EXPECT_NE(walker.Position(), from);
+}
+
 struct Pack {
     const char* button;
     const char* price;
