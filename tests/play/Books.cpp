@@ -169,7 +169,7 @@ void Books::Shown(Kind kind, const std::string& text, double seconds) {
     ++m_offered;
 }
 
-void Books::Claimed(Kind kind, const std::string& text, bool doubled, double before, double after, bool loosely) {
+void Books::Claimed(Kind kind, const std::string& text, bool doubled, double before, double after) {
     const char* name = kind == Kind::Daily   ? "day's reward"
                        : kind == Kind::Burst ? "burst run's result"
                                              : "unlock's reward";
@@ -199,8 +199,6 @@ void Books::Claimed(Kind kind, const std::string& text, bool doubled, double bef
     }
     const auto holds = [&](double coins) {
         if (kind == Kind::Daily) return Matches(coins, least, before);
-        // When a frame of the battle may have come with it, a little more.
-        if (loosely && least > 0 && coins >= least && coins < least * 1.5) return true;
         if (kind == Kind::Burst) return doubled ? ShowsAs(coins, text, before) : Matches(coins, 0, before);
         return ShowsAs(coins / times, text, before);
     };

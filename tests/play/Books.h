@@ -26,6 +26,9 @@ class Books {
 public:
     enum class Kind { Daily, Unlock, Burst };
 
+    // The save that the game starts from has checked the day at that moment (milliseconds), found day 1, and offers
+    // nothing.
+    void Saved(std::int64_t checked) { m_streaks = {Streak{true, checked, checked, 0, std::nullopt, 0}}; }
     // A start or a return made the day's check due, at a moment of the clock known to lie between the two
     // (milliseconds), with the city at that level.
     void Checked(std::int64_t earliest, std::int64_t latest, int level);
@@ -33,8 +36,7 @@ public:
     // at that moment of the clock.
     void Shown(Kind kind, const std::string& text, double seconds);
     // Its claim took the balance from one amount to the other. A doubled claim is paid by a video.
-    // Loosely: a frame of the battle may have come with it, and earned a little.
-    void Claimed(Kind kind, const std::string& text, bool doubled, double before, double after, bool loosely = false);
+    void Claimed(Kind kind, const std::string& text, bool doubled, double before, double after);
     // Its claim could not be measured.
     void Forgo(Kind kind, const std::string& text);
     // What the disk holds now: the day's offer or none, the palace level of the unlock on offer (0 for none), and the

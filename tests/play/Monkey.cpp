@@ -19,6 +19,8 @@ constexpr double kFrame = 1.0 / 30;
 constexpr double kRounding = 0.002;            // seconds: the clock counts whole milliseconds, and each end may round
 constexpr double kLongestAbsence = 12 * 3600;  // that is paid for
 constexpr int kLongestVideo = 300;             // frames
+// The button of the notice that no video was ready, and of the pop-up that a video leaves.
+constexpr const char* kAnswer = "genericMessage/btnOk";
 
 // What a second away pays, by the city as it stands.
 double PerSecondAway() {
@@ -94,9 +96,10 @@ std::int64_t Now() { return CurrentHost().clock.Now().milliseconds; }
 
 }  // namespace
 
-Monkey::Monkey(Driver& game, unsigned seed)
+Monkey::Monkey(Driver& game, unsigned seed, std::optional<std::int64_t> dailyChecked)
     : m_game(game), m_random(seed), m_watch(game), m_before(game.Coins()), m_lookedAt(Now()) {
     m_screen = &State::m_game->GetCurrentState();
+    if (dailyChecked) m_books.Saved(*dailyChecked);
     Checked(m_lookedAt, m_lookedAt);
 }
 
@@ -127,7 +130,8 @@ void Monkey::Act() {
 
     const Ref<State> screen = &State::m_game->GetCurrentState();
     m_restarted = false;
-    if (!m_doubling.empty() && Game::IsPlayingAd()) {
+    const bool doubling = !m_doubling.empty() || std::ranges::any_of(m_windows, &RewardWindow::doubling);
+    if (doubling && Game::IsPlayingAd()) {
         Note("watch the video");
         WatchVideo();
     } else {
@@ -175,7 +179,7 @@ void Monkey::Look(char key) {
     // A claim whose video has answered in this step.
     if (videoBefore && !video) {
         for (const RewardWindow& closed : std::exchange(m_doubling, {})) {
-            m_books.Claimed(closed.kind, closed.text, true, before, after, m_game.BattleState() != "pause");
+            m_books.Claimed(closed.kind, closed.text, true, before, after);
         }
     }
     for (auto window = m_windows.begin(); window != m_windows.end();) {
@@ -244,14 +248,16 @@ void Monkey::ReadTheDisk() {
                    city.Get("coins").AsNumber().value_or(0));
 }
 
-// Until the video has ended; a message that it leaves waits for a click.
+// Until the video has ended; a message that it leaves waits for a click. The frame that follows the answer is seen
+// alone, so that only the answer pays in it.
 void Monkey::WatchVideo() {
     for (int frame = 0; frame < kLongestVideo && Game::IsPlayingAd(); ++frame) {
-        Do([&] { m_game.Frames(1); });
+        Do([&] {
+            if (m_game.Reachable(kAnswer)) return m_game.Click(kAnswer);
+            m_game.Frames(1);
+        });
         m_secondsPlayed += kFrame;
     }
-    PatientPlayer player(m_game);
-    for (int click = 0; click < 20 && Game::IsPlayingAd(); ++click) Do([&] { player.Step(); });
 }
 
 bool Monkey::ReturnToPlay() {
@@ -259,6 +265,7 @@ bool Monkey::ReturnToPlay() {
     const double end = static_cast<double>(m_game.host.clock.Milliseconds()) + 300'000;
     while (!player.InPlay()) {
         if (static_cast<double>(m_game.host.clock.Milliseconds()) > end) return false;
+        if (Game::IsPlayingAd()) WatchVideo();
         Do([&] { player.Step(); });
     }
     return true;

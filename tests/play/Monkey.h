@@ -24,8 +24,8 @@ class State;
 
 class Monkey {
 public:
-    // Of a game that has started, from a save that has never checked the day.
-    Monkey(Driver& game, unsigned seed);
+    // Of a game that has started, from a save that checked the day at that moment of the clock, or never.
+    Monkey(Driver& game, unsigned seed, std::optional<std::int64_t> dailyChecked);
 
     // Does one thing, and lets a little time pass.
     void Act();
