@@ -7,7 +7,6 @@
 #include "model/Model.h"
 #include "model/Utils.h"
 #include "platform/Format.h"
-#include "shell/Game.h"
 
 namespace marrowick {
 namespace {
@@ -26,10 +25,11 @@ Level::Absence Level::PayAbsence() const {
 }
 
 // Every second in the background is paid, also while a video has the front: an advert stops the frames, and with
-// them the stamp, so it is renewed here.
+// them the stamp, so it is renewed here. Only a video takes the app away by itself; whoever leaves under the notice
+// that none was ready is really away.
 void Level::Minimize(bool fromAdvert) {
     Model::Instance().UpdateLastTime();
-    if (fromAdvert || Game::IsPlayingAd()) return;
+    if (fromAdvert) return;
     m_minimized = true;
     m_front.AppLeft();
     Settle();

@@ -80,14 +80,16 @@ TEST(TimeAway, InTheBackgroundIsReportedInPlayAndPaidSilentlyUnderAWindowOrAScri
     }
 }
 
-TEST(TimeAway, IsPaidUnderTheNoticeThatThereIsNoAdvert) {
+// The notice is no video, which would take the app away by itself: the absence is reported once it has gone.
+TEST(TimeAway, IsPaidUnderTheNoticeThatThereIsNoAdvertAndReportedAfterIt) {
     Battle game(SavedCity().Mobile().Coins(0));
     TesselController::Instance().PlayHelperAd([](bool) {});
     game.Away(600);
     game.Wait(0.5);
+    EXPECT_EQ(game.Script(), "");
     game.Click("genericMessage/btnOk");
     EXPECT_NEAR(game.Coins(), 600, 0.1);
-    EXPECT_EQ(game.BattleState(), "play");
+    EXPECT_EQ(game.Script(), "cinematic_absence");
 }
 
 }  // namespace

@@ -119,6 +119,22 @@ TEST(TimeAway, IsReportedAfterTheLessonOnZoomingThatEndsTheTutorial) {
     EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
 }
 
+// The notice that no video was ready is no video, and leaving under it is an absence like any other.
+TEST(TimeAway, LeftUnderTheNoticeThatNoVideoWasReadyIsReportedOnceItHasBeenAnswered) {
+    Battle game(OnDay(1, SavedCity().Level(5).Coins(0)));
+    const Enemy& walker = game.Spawn();
+    Press(game, "btnDouble");
+    ASSERT_TRUE(game.Visible("genericMessage"));
+    const double before = game.Coins();
+    game.Away(3600);
+    EXPECT_THAT(game.Coins() - before, About(3600 * std::pow(1.125, 5)));
+    game.Wait(3);
+    EXPECT_EQ(game.Script(), "");
+    game.Click("genericMessage/btnOk");
+    ExpectStillThroughout(SitThroughTheReport(game, walker));
+    EXPECT_TRUE(PatientPlayer(game).ReturnToPlay());
+}
+
 TEST(TimeAway, IsReportedOnlyOnceTheWindowsInFrontOfItHaveClosed) {
     Battle game(OnDay(1, SavedCity().Level(50).Coins(0).Unplayed("cinematic_rate_game").AwayFor(3600)));
     const Enemy& walker = game.Spawn();
