@@ -59,7 +59,10 @@ void Front::ScriptBlocksInput(bool blocked) {
     if (m_script) m_script->inputBlocked = blocked;
 }
 
-void Front::DailyCheckDue(Date at) { m_dailyChecks.push_back(at); }
+void Front::DailyDue(std::optional<Date> checkOnceClaimed) {
+    m_dailyDue = true;
+    if (checkOnceClaimed) m_dailyChecks.push_back(*checkOnceClaimed);
+}
 
 void Front::ReportDue(Absence absence) {
     m_report.seconds += absence.seconds;
@@ -68,13 +71,16 @@ void Front::ReportDue(Absence absence) {
 
 Front::Arrival Front::Next() {
     if (!IsClear() || m_appAway) return Arrival::None;
-    if (!m_dailyChecks.empty()) return Arrival::DailyCheck;
+    if (m_dailyDue) return Arrival::DailyCheck;
     if (m_report.coins > kWorthReporting) return Arrival::Report;
     m_report = {};
     return Arrival::None;
 }
 
-std::vector<Date> Front::TakeDailyChecks() { return std::exchange(m_dailyChecks, {}); }
+std::vector<Date> Front::TakeDaily(bool offerStands) {
+    m_dailyDue = offerStands && !m_dailyChecks.empty();
+    return offerStands ? std::vector<Date>() : std::exchange(m_dailyChecks, {});
+}
 
 Front::Absence Front::TakeReport() { return std::exchange(m_report, {}); }
 

@@ -4,7 +4,7 @@
 // they came. The front-most of them hears the clicks. A script behind a window is held, and neither types nor hears a
 // click until the window has gone, except behind the instructions that it opened itself. From that order alone come
 // whether the battle plays, stands or runs a cinematic, which groups of the HUD are shown and whether it is enabled,
-// whether a click may strike an enemy, and what may come forward once nothing is in front: the day's check, then the
+// whether a click may strike an enemy, and what may come forward once nothing is in front: the day's reward, then the
 // report of the time away, then play. Whatever is due meanwhile waits its turn.
 #pragma once
 
@@ -83,15 +83,17 @@ public:
     // still keeps what it changes from the save.
     void AppLeft() { m_appAway = true; }
     void AppReturned() { m_appAway = false; }
-    // Each moment is checked as of itself, in turn, so that waiting costs no streak and misses no new day.
-    void DailyCheckDue(Date at);
+    // The day's window is due, and with it, where a day's offer still stands, the check of the moment given once that
+    // offer has been claimed: as of itself and in turn, so that waiting costs no streak and misses no new day.
+    void DailyDue(std::optional<Date> checkOnceClaimed = {});
     // Absences add up until they are reported.
     void ReportDue(Absence absence);
 
     // What may come forward now: nothing while anything is in front or the app is away. A report that is not worth
     // a script is dropped when its turn comes.
     Arrival Next();
-    std::vector<Date> TakeDailyChecks();
+    // The moments to check now; none while an offer stands, whose window comes first and the checks after it.
+    std::vector<Date> TakeDaily(bool offerStands);
     Absence TakeReport();
 
     // ---- what follows from the order
@@ -126,7 +128,8 @@ private:
     int m_lastScript = 0;
     bool m_cinematic = false;
     bool m_appAway = false;
-    std::vector<Date> m_dailyChecks;
+    bool m_dailyDue = false;
+    std::vector<Date> m_dailyChecks;  // that wait for an offer to be claimed
     Absence m_report;
 };
 

@@ -71,10 +71,10 @@ Level::Level(const Blueprint& blueprint)
     if (Utils::IsMobile()) InitCamera();
     m_objectLayer.SortChildrenByY();
 
-    // The time away is paid whatever comes next; the day's check and the report wait for an unlock that is still on
-    // offer and for a script that opens the start.
+    // The time away is paid and the day checked whatever comes next; the day's window and the report wait for an
+    // unlock that is still on offer and for a script that opens the start.
     m_front.ReportDue(PayAbsence());
-    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
+    CheckTheDay();
     m_built = true;
     // A video, or the notice that none was ready, comes to the front as it shows, and leaves it with the frame after
     // its answer.

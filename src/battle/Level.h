@@ -185,8 +185,8 @@ public:
 
     // ---- LevelAbsence.cpp: the time away
 
-    // Every return pays the time away at once, and makes the day's check due on the mobile edition, and every return
-    // but an advert's the report: they come forward in turn, once nothing is in front of them.
+    // Every return pays the time away and checks the day at once, and makes the day's window due on the mobile
+    // edition, and every return but an advert's the report: they come forward in turn, once nothing is in front.
     void Minimize(bool fromAdvert) override;
     void Maximize(bool fromAdvert) override;
     // Of the report that plays.
@@ -217,7 +217,7 @@ private:
     void Settle();
     void Present(const Front::Verdict& verdict);
     void PresentState(const Front::Verdict& verdict);
-    // What has waited for the windows and the script in front of it: the day's check, or else the report of the time
+    // What has waited for the windows and the script in front of it: the day's window, or else the report of the time
     // away. Whether one has had its turn.
     bool TakeTurn();
     void Ask(Front::Cover cover, std::string_view markup, std::function<void(bool)> answered);
@@ -253,6 +253,8 @@ private:
     void ShowNight(bool show);
 
     Absence PayAbsence() const;
+    // On the mobile edition.
+    void CheckTheDay();
     // An unlock that the save offers and no window shows yet.
     void OfferUnlock();
 

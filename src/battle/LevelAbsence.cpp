@@ -1,6 +1,6 @@
 // What the city earns while the game is closed or in the background. It is paid the moment the player is back, before
-// any frame renews the stamp, so that no window or script can lose it or pay it twice. Its report, and the check of
-// the day's reward, wait their turns in the front.
+// any frame renews the stamp, so that no window or script can lose it or pay it twice; so is the day checked. The
+// report, and the window of the day's reward, wait their turns in the front.
 #include <cmath>
 
 #include "battle/Level.h"
@@ -35,14 +35,26 @@ void Level::Minimize(bool fromAdvert) {
     Settle();
 }
 
-// The day's check and the report take their turns, whatever was in front when the player left. Under a video, which
+// The day's window and the report take their turns, whatever was in front when the player left. Under a video, which
 // takes the screen by itself, the payment is silent; a new day may have begun all the same.
 void Level::Maximize(bool fromAdvert) {
     const Absence absence = PayAbsence();
     if (std::exchange(m_minimized, false) && !fromAdvert) m_front.ReportDue(absence);
-    if (Utils::IsMobile()) m_front.DailyCheckDue(CurrentHost().clock.Now());
+    CheckTheDay();
     m_front.AppReturned();
     Settle();
+}
+
+// At once, whatever is in front, so that a new day reaches the disk with its offer: only its window waits its turn, and
+// an offer on the disk comes again at the next start. A day's offer that still stands is claimed first, and the moment
+// is checked after that, as of itself.
+void Level::CheckTheDay() {
+    if (!Utils::IsMobile()) return;
+    Model& model = Model::Instance();
+    const Date now = CurrentHost().clock.Now();
+    if (model.GetDailyOffer()) return m_front.DailyDue(now);
+    model.UpdateDailyReward(now);
+    m_front.DailyDue();
 }
 
 std::string Level::GetAbsenceDialogue() const {

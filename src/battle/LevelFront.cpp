@@ -39,14 +39,15 @@ void Level::Present(const Front::Verdict& verdict) {
     m_presented = verdict;
 }
 
-// The day's check comes first, as of each moment at which it became due, so that waiting costs no streak.
+// The day's reward comes first. The day itself was checked when the start or the return made it due, unless an offer
+// stood then: that moment is checked once the offer has been claimed.
 bool Level::TakeTurn() {
     Model& model = Model::Instance();
     switch (m_front.Next()) {
         case Front::Arrival::None: return false;
         case Front::Arrival::DailyCheck:
             // A new day has begun, or the program ended before the last one was claimed.
-            for (const Date at : m_front.TakeDailyChecks()) model.UpdateDailyReward(at);
+            for (const Date at : m_front.TakeDaily(model.GetDailyOffer().has_value())) model.UpdateDailyReward(at);
             if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
             return true;
         case Front::Arrival::Report:

@@ -167,7 +167,8 @@ public:
     // The day of the streak, from 0; -1 before the first evaluation.
     int GetDailyReward() const { return m_dailyReward; }
     // Within a day of the last reward nothing changes; on the next day the streak moves on, and otherwise it starts
-    // again. Saves. As of the moment given, at which the check became due, however much later it runs.
+    // again. Saves, also under a script once there is a streak to keep. As of the moment given, at which the check
+    // became due, however much later it runs.
     void UpdateDailyReward(Date now);
 
     // The five-minute waits after an advert, in seconds. Starting one saves, and so does finding that it is over.

@@ -98,6 +98,7 @@ void Model::SetBurstStamp(std::optional<Date> stamp) {
 }
 
 void Model::UpdateDailyReward(Date now) {
+    const bool streak = m_dailyRewardTimestamp.has_value();
     bool newDay = true;
     bool nextDay = false;
     if (m_dailyRewardTimestamp) {
@@ -112,7 +113,9 @@ void Model::UpdateDailyReward(Date now) {
     (*m_global)[keys::kDailyReward] = m_dailyReward;
     // A clock set back starts the streak again, but pays only if that changes the day.
     if (newDay || m_dailyReward != before) OfferDailyReward(now);
-    Save();
+    // Under a script too, where a streak would be lost with the program; the first check gives the first day whenever
+    // it runs.
+    Save(streak);
 }
 
 std::optional<Model::DailyOffer> Model::GetDailyOffer() const {

@@ -1,5 +1,6 @@
 // What waits for what at a start or a return: the day's reward for the script that opens the start, the report of the
 // time away for the windows in front of it, and the battle, standing still, for the report's own end.
+#include "support/Front.h"
 #include "support/PatientPlayer.h"
 #include "windows/Windows.h"
 
@@ -78,6 +79,53 @@ TEST(DailyReward, IsOfferedOnceTheTauntThatOpensTheStartIsOverAndTheStreakGoesOn
     game.Wait(kOpening);
     ASSERT_TRUE(game.Visible("btnClaim"));
     EXPECT_EQ(game.Get<Clip>("reward2").CurrentLabel(), "selected");
+}
+
+// A phone whose player was last given the third day's reward so many hours ago.
+SavedCity GivenTheThirdDay(double hoursAgo, SavedCity city) {
+    const Date last{VirtualClock().Now().milliseconds - static_cast<std::int64_t>(hoursAgo * 3600 * 1000)};
+    return city.Mobile().Global("dailyReward", "2").Global("dailyRewardTimestamp", StoreValue(last).ToJson());
+}
+
+// The day that came due is on the disk at once, with the streak that it had then, whatever stood in front of its window
+// when the program ended.
+TEST(DailyReward, ThatCameDueIsOfferedAgainWhenTheProgramEndedBeforeItsTurn) {
+    struct Case {
+        const char* name;
+        SavedCity city;
+        void (*reach)(Driver&);
+        int level;
+    };
+    const Case cases[] = {
+        {"a taunt opens the start", GivenTheThirdDay(40, SavedCity().Level(9).Global("bossCinematicsEnabled", "true")),
+         [](Driver& game) { EXPECT_THAT(game.Script(), StartsWith("cinematic_boss_")); }, 9},
+        {"the player comes back under the settings", GivenTheThirdDay(20, SavedCity().Level(5)),
+         [](Driver& game) {
+             OpenFromMenu(game, "btnSettings");
+             game.Away(20 * 3600);
+             game.Wait(1);
+             EXPECT_TRUE(game.Visible("btnResetSave"));
+         },
+         5},
+    };
+    for (const Case& each : cases) {
+        for (const bool kill : {false, true}) {
+            SCOPED_TRACE(Format("{}, and the program is {}", each.name, kill ? "killed" : "closed"));
+            Driver game(each.city);
+            game.Wait(2);
+            each.reach(game);
+            EXPECT_FALSE(DailyShown(game));
+            kill ? game.Kill() : game.Quit();
+            game.host.clock.Advance(10 * 3600);
+            game.Launch();
+            SitThroughTheScript(game);
+            ASSERT_TRUE(game.Visible("btnClaim"));
+            EXPECT_EQ(game.Get<Clip>("reward3").CurrentLabel(), "selected");
+            const double before = game.Coins();
+            Press(game, "btnClaim");
+            EXPECT_THAT(game.Coins() - before, About(AtLevel(5000, each.level)));
+        }
+    }
 }
 
 TEST(DailyReward, WaitsForTheWarningThatOpensTheStartAndForItsWindow) {
