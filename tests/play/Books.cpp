@@ -79,44 +79,54 @@ void Books::Expect(bool holds, const std::string& what) {
 
 void Books::Checked(std::int64_t earliest, std::int64_t latest, int level) {
     std::vector<Streak> found;
-    const auto offer = [&](Streak streak, int day) {
-        streak.stamped = true;
-        streak.stampFrom = earliest;
-        streak.stampTo = latest;
-        streak.day = day;
-        if (streak.offer) streak.owed += *streak.offer;
-        streak.offer = kDailyLadder.at(static_cast<size_t>(day)) * std::pow(kDailyGrowth, level);
-        return streak;
-    };
-    for (const Streak& streak : m_streaks) {
-        std::vector<Streak> next;
-        if (!streak.stamped) {
-            next.push_back(offer(streak, 0));
+    for (Streak& streak : m_streaks) {
+        if (streak.offer) {
+            // A day still on offer is claimed first, and the moment checked after that, as of itself.
+            streak.waiting.push_back({earliest, latest, level});
+            Keep(found, streak);
         } else {
-            // A moment known only within bounds may fall on either side of the edge of a day.
-            const Elapsed least = Classify(earliest - streak.stampTo);
-            const Elapsed most = Classify(latest - streak.stampFrom);
-            for (auto elapsed = static_cast<int>(least); elapsed <= static_cast<int>(most); ++elapsed) {
-                switch (static_cast<Elapsed>(elapsed)) {
-                    case Elapsed::SameDay: next.push_back(streak); break;
-                    case Elapsed::NextDay: next.push_back(offer(streak, (streak.day + 1) % 5)); break;
-                    case Elapsed::Later: next.push_back(offer(streak, 0)); break;
-                    case Elapsed::Back: {
-                        // The streak starts again, but offers only if that changes the day.
-                        Streak back = streak.day == 0 ? streak : offer(streak, 0);
-                        back.stampFrom = earliest;
-                        back.stampTo = latest;
-                        next.push_back(back);
-                        break;
-                    }
-                }
-            }
-        }
-        for (const Streak& each : next) {
-            if (std::ranges::find(found, each) == found.end()) found.push_back(each);
+            for (const Streak& each : Check(streak, {earliest, latest, level})) Keep(found, each);
         }
     }
     m_streaks = std::move(found);
+}
+
+void Books::Keep(std::vector<Streak>& streaks, const Streak& streak) {
+    if (std::ranges::find(streaks, streak) == streaks.end()) streaks.push_back(streak);
+}
+
+std::vector<Books::Streak> Books::Check(const Streak& streak, const Moment& at) {
+    const auto offer = [&](Streak next, int day) {
+        next.first = !next.stamped;
+        next.stamped = true;
+        next.stampFrom = at.earliest;
+        next.stampTo = at.latest;
+        next.day = day;
+        if (next.offer) next.owed += *next.offer;
+        next.offer = kDailyLadder.at(static_cast<size_t>(day)) * std::pow(kDailyGrowth, at.level);
+        return next;
+    };
+    if (!streak.stamped) return {offer(streak, 0)};
+    std::vector<Streak> next;
+    // A moment known only within bounds may fall on either side of the edge of a day.
+    const Elapsed least = Classify(at.earliest - streak.stampTo);
+    const Elapsed most = Classify(at.latest - streak.stampFrom);
+    for (auto elapsed = static_cast<int>(least); elapsed <= static_cast<int>(most); ++elapsed) {
+        switch (static_cast<Elapsed>(elapsed)) {
+            case Elapsed::SameDay: next.push_back(streak); break;
+            case Elapsed::NextDay: next.push_back(offer(streak, (streak.day + 1) % 5)); break;
+            case Elapsed::Later: next.push_back(offer(streak, 0)); break;
+            case Elapsed::Back: {
+                // The streak starts again, but offers only if that changes the day.
+                Streak back = streak.day == 0 ? streak : offer(streak, 0);
+                back.stampFrom = at.earliest;
+                back.stampTo = at.latest;
+                next.push_back(back);
+                break;
+            }
+        }
+    }
+    return next;
 }
 
 void Books::ShownDaily(const std::string& text, double seconds) {
@@ -188,11 +198,7 @@ void Books::Claimed(Kind kind, const std::string& text, bool doubled, double bef
     const double least = kind == Kind::Daily   ? claimed.coins * times
                          : kind == Kind::Burst ? (doubled ? LeastShownAs(text) : 0)
                                                : LeastShownAs(text) * times;
-    if (kind == Kind::Daily) {
-        for (Streak& streak : m_streaks) {
-            if (streak.offer == claimed.coins) streak.offer.reset();
-        }
-    }
+    if (kind == Kind::Daily) Claimed(claimed.coins);
     if (least > 0 && !Measurable(before, least)) {
         ++m_unmeasured;
         return;
@@ -212,6 +218,30 @@ void Books::Claimed(Kind kind, const std::string& text, bool doubled, double bef
     m_run.push_back(claimed);
     m_unsaved.push_back({kind, text, after, false});
     ++m_paid;
+}
+
+// The moments that waited for the claim are checked now, in turn.
+void Books::Claimed(double coins) {
+    std::vector<Streak> found;
+    for (Streak streak : m_streaks) {
+        if (streak.offer != coins) {
+            Keep(found, streak);
+            continue;
+        }
+        streak.offer.reset();
+        streak.first = false;
+        std::vector<Streak> checked{streak};
+        for (const Moment& at : std::exchange(streak.waiting, {})) {
+            std::vector<Streak> next;
+            for (Streak each : checked) {
+                each.waiting.clear();
+                for (const Streak& after : Check(each, at)) Keep(next, after);
+            }
+            checked = std::move(next);
+        }
+        for (const Streak& each : checked) Keep(found, each);
+    }
+    m_streaks = std::move(found);
 }
 
 // The game pays a day that was never claimed as it offers the next, whatever else the change holds.
@@ -297,6 +327,7 @@ void Books::Ended(bool saved) {
         }
     }
     m_unsaved.clear();
+    if (std::ranges::any_of(m_streaks, &Streak::first)) Keep(m_streaks, Streak{});
     for (Reward& reward : m_open) reward.carried = true;
     m_ended = std::exchange(m_run, {});
     m_endedSaved = saved;
@@ -307,6 +338,7 @@ void Books::Reset() {
     m_run.clear();
     m_ended.clear();
     m_unsaved.clear();
+    if (std::ranges::any_of(m_streaks, &Streak::first)) Keep(m_streaks, Streak{});
     m_streaks = {Streak{}};
     m_burstStart.reset();
     m_owedNow = 0;

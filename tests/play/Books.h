@@ -5,7 +5,10 @@
 // An unlock's reward is known by its text: the amount that its window shows, and its title after a bar. The day's
 // reward is the books' own: each check that a start or a return makes due moves the streak by the clocks alone, to the
 // next day 24 to 48 h after the last check that counted, back to day 1 after 48 h or more or with a clock set back,
-// and offers that day's coins at the city's level as it was checked. Its window must show that day and that amount.
+// and offers that day's coins at the city's level as it was checked. A check that comes while a day is on offer waits
+// for its claim, and is made then as of its own moment, in turn; the program's end loses none. The first check gives
+// the first day whenever it runs, so it may be made again after the program has ended. The window of the day's reward
+// must show the day and the amount that the books reckon.
 // A reward is paid by its claim, once (twice its amount when a video doubles it), or by the game itself when a later
 // reward of its kind takes its place, and then its claim pays nothing. A burst run's result pays nothing on its own,
 // its double pays the run's coins once more, and the run's coins must have reached the balance as they were earned.
@@ -28,7 +31,7 @@ public:
 
     // The save that the game starts from has checked the day at that moment (milliseconds), found day 1, and offers
     // nothing.
-    void Saved(std::int64_t checked) { m_streaks = {Streak{true, checked, checked, 0, std::nullopt, 0}}; }
+    void Saved(std::int64_t checked) { m_streaks = {Streak{true, checked, checked, 0, std::nullopt, 0, {}, false}}; }
     // A start or a return made the day's check due, at a moment of the clock known to lie between the two
     // (milliseconds), with the city at that level.
     void Checked(std::int64_t earliest, std::int64_t latest, int level);
@@ -85,6 +88,12 @@ private:
         double balance;  // just after it
         bool checked;    // its own look has passed
     };
+    // A moment of a check, known to lie between two, with the city at a level.
+    struct Moment {
+        std::int64_t earliest, latest;  // milliseconds
+        int level;
+        bool operator==(const Moment&) const = default;
+    };
     // The day's reward as the clocks make it. Only a check that falls on the very edge of a day has two.
     struct Streak {
         bool stamped = false;
@@ -92,8 +101,16 @@ private:
         int day = 0;
         std::optional<double> offer;  // coins, while unclaimed
         double owed = 0;              // of offers that a later day took the place of, to be paid by the game
+        std::vector<Moment> waiting;  // checks that came while a day was on offer
+        // The first check, which gives the first day whenever it runs, may not have been saved by the time the
+        // program ends.
+        bool first = false;
         bool operator==(const Streak&) const = default;
     };
+    static std::vector<Streak> Check(const Streak& streak, const Moment& at);
+    static void Keep(std::vector<Streak>& streaks, const Streak& streak);
+    // The day's reward of so many coins has been claimed.
+    void Claimed(double coins);
     std::vector<Reward>::iterator Find(std::vector<Reward>& rewards, Kind kind, const std::string& text, bool paid);
     void Expect(bool holds, const std::string& what);
     void ShownDaily(const std::string& text, double seconds);

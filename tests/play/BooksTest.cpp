@@ -88,15 +88,42 @@ TEST(Books, ReckonTheDayFromTheClocksAndNotFromTheWindow) {
     }
 }
 
-TEST(Books, LetTheGamePayADayNeverClaimedAsItOffersTheNext) {
-    for (const double paid : {500.0, 250.0}) {
+TEST(Books, CheckTheDaysThatCameWhileADayWasOnOfferOnceItIsClaimed) {
+    Books early;
+    early.Checked(0, 0, 0);
+    early.Shown(Kind::Daily, "500|DAY 1", 0);
+    early.Checked(30 * kHour, 30 * kHour, 0);
+    early.Shown(Kind::Daily, "1,000|DAY 2", 0);
+    EXPECT_TRUE(early.Fault()) << "a new day offered before the last was claimed";
+
+    // Two days came meanwhile: the second takes the place of the first, which the game pays as it does.
+    for (const double paid : {1'000.0, 250.0}) {
         Books books;
         books.Checked(0, 0, 0);
         books.Shown(Kind::Daily, "500|DAY 1", 0);
         books.Checked(30 * kHour, 30 * kHour, 0);
-        books.Shown(Kind::Daily, "1,000|DAY 2", 0);
-        books.Claimed(Kind::Daily, "1,000|DAY 2", false, 100, 1'100 + paid);
-        EXPECT_EQ(!books.Fault(), paid == 500) << paid;
+        books.Checked(60 * kHour, 60 * kHour, 0);
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        books.NextStep();
+        books.Shown(Kind::Daily, "2,500|DAY 3", 0);
+        books.Claimed(Kind::Daily, "2,500|DAY 3", false, 600, 3'100 + paid);
+        EXPECT_EQ(!books.Fault(), paid == 1'000) << paid << ": " << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, KeepTheDayThatWaitedForAClaimOverTheEndOfTheProgram) {
+    for (const char* shown : {"2,500|DAY 3", "500|DAY 1"}) {
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Checked(30 * kHour, 30 * kHour, 0);
+        books.Ended(true);
+        books.Checked(55 * kHour, 55 * kHour, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Started();
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        books.Shown(Kind::Daily, shown, 0);
+        EXPECT_EQ(!books.Fault(), shown[0] == '2') << books.Fault().value_or("");
     }
 }
 
