@@ -312,7 +312,7 @@ void Books::Away(double seconds, double coinsPerSecond, double before, double af
            Format("{} s away at {} coins a second paid {} coins, not {}", seconds, coinsPerSecond, paid, due));
 }
 
-void Books::Ended(bool saved) {
+void Books::Ended(bool saved, std::optional<std::int64_t> checked) {
     // A burst run, and its result, are not saved.
     std::erase_if(m_open, [](const Reward& reward) { return reward.paid || reward.kind == Kind::Burst; });
     m_burstStart.reset();
@@ -327,7 +327,24 @@ void Books::Ended(bool saved) {
         }
     }
     m_unsaved.clear();
-    if (std::ranges::any_of(m_streaks, &Streak::first)) Keep(m_streaks, Streak{});
+    // Of the streaks that the clocks allow, those that the disk holds.
+    std::vector<Streak> kept;
+    std::string reckoned;
+    for (const Streak& streak : m_streaks) {
+        reckoned += Format(" {}..{}", streak.stampFrom, streak.stampTo);
+        if (checked && streak.stamped && streak.stampFrom <= *checked && *checked <= streak.stampTo) {
+            Keep(kept, streak);
+        } else if (!checked && (!streak.stamped || streak.first)) {
+            // The first check had not reached the disk, and the next start makes it again, with what waited for it.
+            Keep(kept, Streak{});
+        }
+    }
+    if (kept.empty()) {
+        Expect(false, Format("the disk holds the day's check of {}, where the clocks make it one of{}",
+                             checked ? Format("{}", *checked) : "none", reckoned));
+    } else {
+        m_streaks = std::move(kept);
+    }
     for (Reward& reward : m_open) reward.carried = true;
     m_ended = std::exchange(m_run, {});
     m_endedSaved = saved;
@@ -338,7 +355,6 @@ void Books::Reset() {
     m_run.clear();
     m_ended.clear();
     m_unsaved.clear();
-    if (std::ranges::any_of(m_streaks, &Streak::first)) Keep(m_streaks, Streak{});
     m_streaks = {Streak{}};
     m_burstStart.reset();
     m_owedNow = 0;

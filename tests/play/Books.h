@@ -7,14 +7,13 @@
 // next day 24 to 48 h after the last check that counted, back to day 1 after 48 h or more or with a clock set back,
 // and offers that day's coins at the city's level as it was checked. A check that comes while a day is on offer waits
 // for its claim, and is made then as of its own moment, in turn; the program's end loses none. The first check gives
-// the first day whenever it runs, so it may be made again after the program has ended. The window of the day's reward
-// must show the day and the amount that the books reckon.
-// A reward is paid by its claim, once (twice its amount when a video doubles it), or by the game itself when a later
-// reward of its kind takes its place, and then its claim pays nothing. A burst run's result pays nothing on its own,
-// its double pays the run's coins once more, and the run's coins must have reached the balance as they were earned.
-// A claim whose offer has gone from the disk has its coins there too. A reward still on offer when the program ends
-// may come again at the next start; one that was paid may come again only if the program was killed before the
-// payment was saved.
+// the first day whenever it runs, so the next start may make it again, if the disk holds no check. The window of the
+// day's reward must show the day and the amount that the books reckon. A reward is paid by its claim, once (twice its
+// amount when a video doubles it), or by the game itself when a later reward of its kind takes its place, and then its
+// claim pays nothing. A burst run's result pays nothing on its own, its double pays the run's coins once more, and the
+// run's coins must have reached the balance as they were earned. A claim whose offer has gone from the disk has its
+// coins there too. A reward still on offer when the program ends may come again at the next start; one that was paid
+// may come again only if the program was killed before the payment was saved.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +57,9 @@ public:
     // A new step of the player: what the game owed as the last one showed a new day has been paid, or never will be.
     void NextStep() { m_owedNow = 0; }
     bool HasUnsaved() const { return !m_unsaved.empty(); }
-    // The program has ended, with a save or killed.
-    void Ended(bool saved);
+    // The program has ended, with a save or killed, and left on the disk that moment (milliseconds) as the last check
+    // of the day, or none.
+    void Ended(bool saved, std::optional<std::int64_t> checked);
     // The start after that is over: what comes from now on is new.
     void Started() { m_ended.clear(); }
     // A new game owes nothing of the old one, and has no streak.

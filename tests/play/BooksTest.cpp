@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace marrowick {
 namespace {
@@ -40,7 +41,7 @@ TEST(Books, CatchARewardPaidAndSavedThatIsOfferedAgain) {
         Books books;
         books.Shown(Kind::Unlock, "5,000", 0);
         books.Claimed(Kind::Unlock, "5,000", false, 0, 5'000);
-        books.Ended(saved);
+        books.Ended(saved, std::nullopt);
         books.Shown(Kind::Unlock, "5,000", 0);
         EXPECT_EQ(books.Fault().has_value(), saved);
     }
@@ -117,13 +118,41 @@ TEST(Books, KeepTheDayThatWaitedForAClaimOverTheEndOfTheProgram) {
         books.Checked(0, 0, 0);
         books.Shown(Kind::Daily, "500|DAY 1", 0);
         books.Checked(30 * kHour, 30 * kHour, 0);
-        books.Ended(true);
+        books.Ended(true, 0);
         books.Checked(55 * kHour, 55 * kHour, 0);
         books.Shown(Kind::Daily, "500|DAY 1", 0);
         books.Started();
         books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
         books.Shown(Kind::Daily, shown, 0);
         EXPECT_EQ(!books.Fault(), shown[0] == '2') << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CatchADiskThatHoldsAnotherCheckOfTheDayThanTheClocksMade) {
+    struct Case {
+        const char* name;
+        bool claimed;  // the first day, before the next check
+        std::optional<std::int64_t> onDisk;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the last check", true, 30 * kHour, true},
+        {"the check before", true, 0, false},
+        {"none, after the first day was claimed", true, std::nullopt, false},
+        // The first check had not been saved yet; the next start makes it again.
+        {"none, with the first day still on offer", false, std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        if (each.claimed) {
+            books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+            books.Checked(30 * kHour, 30 * kHour, 0);
+        }
+        books.Ended(true, each.onDisk);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
     }
 }
 

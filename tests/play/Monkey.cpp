@@ -380,11 +380,13 @@ void Monkey::EndUnderCover() {
 void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     m_restarted = true;
     if (!kill) m_game.GetApp().Save();  // as closing the window does
-    m_books.Ended(!kill);
     m_windows.clear();
     m_doubling.clear();
     m_game.Kill();
     // What the next start finds on the disk.
+    const StoreValue global = StoreValue::Parse(m_game.host.storage.texts["marrowick"]).value_or(StoreValue());
+    const std::optional<Date> checked = global.Get("dailyRewardTimestamp").AsDate();
+    m_books.Ended(!kill, checked ? std::optional(checked->milliseconds) : std::nullopt);
     const StoreValue city = StoreValue::Parse(m_game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
     const std::optional<Date> lastPlayed = city.Get("lastTimeUTCSeconds").AsDate();
     const double before = city.Get("coins").AsNumber().value_or(600);
