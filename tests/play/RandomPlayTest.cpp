@@ -94,12 +94,13 @@ TEST_P(RandomPlay, KeepsTheSaveSoundAndNeverStrandsThePlayer) {
     const Books& books = monkey.GetBooks();
     const FrontWatch::Counts& front = monkey.GetWatch().GetCounts();
     std::cout << Format(
-        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} paid, {} too small to see, {} ends "
+        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} paid, {} too small to see, {} burst "
+        "runs, {} ends "
         "under cover, {} under a video; {} looks, {} under a window, {} at the report, {} new days, {} offered in "
         "time\n",
         seed, monkey.SecondsPlayed(), books.SecondsAway(), books.Offered(), books.Paid(), books.Unmeasured(),
-        monkey.CoveredEnds().ends, monkey.CoveredEnds().videos, front.looks, front.underWindow, front.reports,
-        front.newDays, front.dailyInTime);
+        books.Bursts(), monkey.CoveredEnds().ends, monkey.CoveredEnds().videos, front.looks, front.underWindow,
+        front.reports, front.newDays, front.dailyInTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(Setting(0), Setting(0) + Setting(1)),
