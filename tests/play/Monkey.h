@@ -2,8 +2,11 @@
 // and ends of the program under windows, videos and reports.
 //
 // It keeps the books of the whole game, over every restart, from what it sees: each reward must pay what its window
-// showed, and the time away must be paid for each second that the clocks moved. It watches the front as well: one
-// thing at a time, and the day's reward after a return that began a new day.
+// showed, the day's reward must be the one that its own clocks make due, a burst run's coins must have reached the
+// balance, the disk must hold the coins of every claim whose offer it no longer holds, and the time away must be paid
+// for each second that the clocks moved. It sees each payment alone: the two clicks of a double click apart, and the
+// frame in which a video answers. It watches the front as well: one thing at a time, and the day's reward after a
+// return that began a new day.
 #pragma once
 
 #include <cstdint>
