@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace marrowick {
 namespace {
 
@@ -21,8 +24,8 @@ TEST(Books, CatchAClaimThatPaysOtherThanItsWindowShowed) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Books books;
-        books.Shown(Kind::Daily, "1,275", 0);
-        books.Claimed(Kind::Daily, "1,275", each.doubled, 10, 10 + each.paid);
+        books.Shown(Kind::Unlock, "1,275", 0);
+        books.Claimed(Kind::Unlock, "1,275", each.doubled, 10, 10 + each.paid);
         EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
     }
 }
@@ -38,7 +41,7 @@ TEST(Books, CatchARewardPaidAndSavedThatIsOfferedAgain) {
         Books books;
         books.Shown(Kind::Unlock, "5,000", 0);
         books.Claimed(Kind::Unlock, "5,000", false, 0, 5'000);
-        books.Ended(saved);
+        books.Ended(saved, std::nullopt);
         books.Shown(Kind::Unlock, "5,000", 0);
         EXPECT_EQ(books.Fault().has_value(), saved);
     }
@@ -53,6 +56,140 @@ TEST(Books, LetTheGamePayARewardAsTheNextTakesItsPlaceAndItsClaimPayNothing) {
     books.Claimed(Kind::Unlock, "500", false, 2'000, 2'000);
     EXPECT_FALSE(books.Fault()) << *books.Fault();
     EXPECT_EQ(books.Paid(), 2);
+}
+
+constexpr std::int64_t kHour = 3'600'000;  // milliseconds
+
+TEST(Books, ReckonTheDayFromTheClocksAndNotFromTheWindow) {
+    struct Case {
+        const char* name;
+        double hours;  // since the check of the day claimed
+        const char* shown;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the next day", 30, "1,000|DAY 2", true},
+        {"the next day, at the amount of the day after", 30, "2,500|DAY 2", false},
+        {"the next day, as the first again", 30, "500|DAY 1", false},
+        {"two days later", 50, "500|DAY 1", true},
+        {"two days later, as the next day", 50, "1,000|DAY 2", false},
+        {"the same day", 10, "1,000|DAY 2", false},
+        {"a clock set back", -2, "1,000|DAY 2", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        const auto at = static_cast<std::int64_t>(each.hours * kHour);
+        books.Checked(at, at, 0);
+        books.Shown(Kind::Daily, each.shown, 0);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CheckTheDaysThatCameWhileADayWasOnOfferOnceItIsClaimed) {
+    Books early;
+    early.Checked(0, 0, 0);
+    early.Shown(Kind::Daily, "500|DAY 1", 0);
+    early.Checked(30 * kHour, 30 * kHour, 0);
+    early.Shown(Kind::Daily, "1,000|DAY 2", 0);
+    EXPECT_TRUE(early.Fault()) << "a new day offered before the last was claimed";
+
+    // Two days came meanwhile: the second takes the place of the first, which the game pays as it does.
+    for (const double paid : {1'000.0, 250.0}) {
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Checked(30 * kHour, 30 * kHour, 0);
+        books.Checked(60 * kHour, 60 * kHour, 0);
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        books.NextStep();
+        books.Shown(Kind::Daily, "2,500|DAY 3", 0);
+        books.Claimed(Kind::Daily, "2,500|DAY 3", false, 600, 3'100 + paid);
+        EXPECT_EQ(!books.Fault(), paid == 1'000) << paid << ": " << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, KeepTheDayThatWaitedForAClaimOverTheEndOfTheProgram) {
+    for (const char* shown : {"2,500|DAY 3", "500|DAY 1"}) {
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Checked(30 * kHour, 30 * kHour, 0);
+        books.Ended(true, 0);
+        books.Checked(55 * kHour, 55 * kHour, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        books.Started();
+        books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+        books.Shown(Kind::Daily, shown, 0);
+        EXPECT_EQ(!books.Fault(), shown[0] == '2') << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CatchADiskThatHoldsAnotherCheckOfTheDayThanTheClocksMade) {
+    struct Case {
+        const char* name;
+        bool claimed;  // the first day, before the next check
+        std::optional<std::int64_t> onDisk;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the last check", true, 30 * kHour, true},
+        {"the check before", true, 0, false},
+        {"none, after the first day was claimed", true, std::nullopt, false},
+        // The first check had not been saved yet; the next start makes it again.
+        {"none, with the first day still on offer", false, std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.Checked(0, 0, 0);
+        books.Shown(Kind::Daily, "500|DAY 1", 0);
+        if (each.claimed) {
+            books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
+            books.Checked(30 * kHour, 30 * kHour, 0);
+        }
+        books.Ended(true, each.onDisk);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CatchABurstRunWhoseCoinsMissTheBalanceOrWhoseDoublePaysOtherThanThem) {
+    struct Case {
+        const char* name;
+        double balanceAtResult;
+        bool doubled;
+        double paid;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"continued", 1'250, false, 0, true},
+        {"doubled", 1'250, true, 250, true},
+        {"kept from the balance", 1'000, false, 0, false},
+        {"doubled twice over", 1'250, true, 500, false},
+        {"continued for coins", 1'250, false, 250, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Books books;
+        books.BurstStarted(1'000);
+        books.BurstEnded("250", each.balanceAtResult);
+        books.Shown(Kind::Burst, "250", 0);
+        books.Claimed(Kind::Burst, "250", each.doubled, each.balanceAtResult, each.balanceAtResult + each.paid);
+        EXPECT_EQ(!books.Fault(), each.holds) << books.Fault().value_or("");
+    }
+}
+
+TEST(Books, CatchAClaimWhoseOfferLeftTheDiskWithoutItsCoins) {
+    for (const double onDisk : {5'100.0, 100.0}) {
+        Books books;
+        books.Shown(Kind::Unlock, "5,000", 0);
+        books.Claimed(Kind::Unlock, "5,000", false, 100, 5'100);
+        books.OnDisk(false, 0, onDisk);
+        EXPECT_EQ(!books.Fault(), onDisk == 5'100) << onDisk;
+    }
 }
 
 TEST(Books, CatchTimeAwayPaidOtherThanTheClocksMoved) {

@@ -19,6 +19,8 @@ constexpr double kFrame = 1.0 / 30;
 constexpr double kRounding = 0.002;            // seconds: the clock counts whole milliseconds, and each end may round
 constexpr double kLongestAbsence = 12 * 3600;  // that is paid for
 constexpr int kLongestVideo = 300;             // frames
+// The button of the notice that no video was ready, and of the pop-up that a video leaves.
+constexpr const char* kAnswer = "genericMessage/btnOk";
 
 // What a second away pays, by the city as it stands.
 double PerSecondAway() {
@@ -39,9 +41,12 @@ void FindRewardWindows(const Container& parent, std::vector<std::pair<const Clip
             for (int day = 0; day < Model::maxDailyReward; ++day) {
                 const Clip& card = clip->Child(Format("rewards/reward{}", day));
                 if (card.CurrentLabel() == "selected") {
-                    found.emplace_back(clip, card.Child<TextField>("txtValue").PlainText());
+                    found.emplace_back(clip, card.Child<TextField>("txtValue").PlainText() + '|' +
+                                                 card.Child<TextField>("txtDay").PlainText());
                 }
             }
+        } else if (clip && clip->ClipName() == "BurstCompleteWindow") {
+            found.emplace_back(clip, clip->Child<TextField>("txtCoins").PlainText());
         } else if (const auto* container = dynamic_cast<const Container*>(child.get())) {
             FindRewardWindows(*container, found);
         }
@@ -71,7 +76,32 @@ void CollectControls(const Container& parent, std::vector<const Container*>& con
     }
 }
 
+Books::Kind KindOf(const Clip& window) {
+    if (window.ClipName() == "DailyRewardWindow") return Books::Kind::Daily;
+    return window.ClipName() == "BurstCompleteWindow" ? Books::Kind::Burst : Books::Kind::Unlock;
+}
+
+// What the player may have bought: the towers, their levels and counts, and the palace.
+std::string Bought() {
+    const Model& model = Model::Instance();
+    std::string bought = Format("{}", model.GetPalaceTowerLevel());
+    for (int slot = 0; slot < Model::towersMax; ++slot) {
+        bought += Format(" {}:{}:{}", model.GetTowerForIndex(slot), model.GetTowerLevelForIndex(slot),
+                         model.GetTowerCountForIndex(slot));
+    }
+    return bought;
+}
+
+std::int64_t Now() { return CurrentHost().clock.Now().milliseconds; }
+
 }  // namespace
+
+Monkey::Monkey(Driver& game, unsigned seed, std::optional<std::int64_t> dailyChecked)
+    : m_game(game), m_random(seed), m_watch(game), m_before(game.Coins()), m_lookedAt(Now()) {
+    m_screen = &State::m_game->GetCurrentState();
+    if (dailyChecked) m_books.Saved(*dailyChecked);
+    Checked(m_lookedAt, m_lookedAt);
+}
 
 void Monkey::Act() {
     struct Habit {
@@ -100,7 +130,8 @@ void Monkey::Act() {
 
     const Ref<State> screen = &State::m_game->GetCurrentState();
     m_restarted = false;
-    if (!m_doubling.empty() && Game::IsPlayingAd()) {
+    const bool doubling = !m_doubling.empty() || std::ranges::any_of(m_windows, &RewardWindow::doubling);
+    if (doubling && Game::IsPlayingAd()) {
         Note("watch the video");
         WatchVideo();
     } else {
@@ -110,11 +141,6 @@ void Monkey::Act() {
     }
     Do([&] { Play(OneOf(std::array{0.0, 0.0, 0.1, 0.3, 0.5, 1.0})); });
     m_hasReset = !screen && !m_restarted;
-    if (m_hasReset) {
-        m_books.Reset();
-        m_windows.clear();
-        m_doubling.clear();
-    }
     if (Between(0, 1) < 0.1 && !PatientPlayer(m_game).InPlay()) {
         Note("end under cover");
         EndUnderCover();
@@ -122,19 +148,38 @@ void Monkey::Act() {
 }
 
 void Monkey::Do(const std::function<void()>& action, char key) {
-    const double before = m_game.Coins();
-    const bool video = Game::IsPlayingAd();
+    m_before = m_game.Coins();
+    m_videoBefore = Game::IsPlayingAd();
+    m_lookedAt = Now();
+    m_books.NextStep();
     action();
-    Look(before, video, key);
+    Look(key);
 }
 
-void Monkey::Look(double before, bool videoBefore, char key) {
+void Monkey::Checked(std::int64_t earliest, std::int64_t latest) {
+    if (m_game.host.device.mobile) m_books.Checked(earliest, latest, Model::Instance().GetCurrentLevel());
+}
+
+void Monkey::Look(char key) {
+    const double before = m_before;
     const double after = m_game.Coins();
+    const bool videoBefore = m_videoBefore;
     const bool video = Game::IsPlayingAd();
+    // A new game, started from the settings, checks the day as its battle screen is built, since the last look.
+    const auto* screen = dynamic_cast<const Level*>(&State::m_game->GetCurrentState());
+    if (screen && screen != m_screen.Get()) {
+        m_screen = screen;
+        m_books.Reset();
+        m_windows.clear();
+        m_doubling.clear();
+        m_burst = false;
+        Checked(m_lookedAt, Now());
+    }
+    Spot();
     // A claim whose video has answered in this step.
     if (videoBefore && !video) {
         for (const RewardWindow& closed : std::exchange(m_doubling, {})) {
-            m_books.Claimed(closed.kind, closed.text, true, before, after, m_game.BattleState() != "pause");
+            m_books.Claimed(closed.kind, closed.text, true, before, after);
         }
     }
     for (auto window = m_windows.begin(); window != m_windows.end();) {
@@ -143,7 +188,7 @@ void Monkey::Look(double before, bool videoBefore, char key) {
         } else if (Claimable(*window->window)) {
             window->doubling |= !videoBefore && video;
             ++window;
-        } else if (window->kind == Books::Kind::Unlock && !videoBefore && video) {
+        } else if (window->kind != Books::Kind::Daily && !videoBefore && video) {
             m_doubling.push_back(*window);  // paid when its video answers
             window = m_windows.erase(window);
         } else {
@@ -155,30 +200,64 @@ void Monkey::Look(double before, bool videoBefore, char key) {
     }
     // The developer key that raises the palace under an unlock's window pays that unlock as it passes the next.
     if (key == 'G' && m_game.BattleState() == "pause") m_books.SettledBy(Books::Kind::Unlock, after - before, before);
+    ReadTheDisk();
+    if (m_books.Fault()) Expect(false, *m_books.Fault());
+    m_watch.Look();
+    if (m_watch.Fault()) Expect(false, *m_watch.Fault());
+    m_before = after;
+    m_videoBefore = video;
+    m_lookedAt = Now();
+}
+
+void Monkey::Spot() {
+    FollowBurst();
+    const bool video = Game::IsPlayingAd();
     std::vector<std::pair<const Clip*, std::string>> shown;
     FindRewardWindows(Stage::Current(), shown);
     for (const auto& [clip, text] : shown) {
         const auto known = [clip = clip](const RewardWindow& each) { return each.window.Get() == clip; };
         if (!Claimable(*clip) || std::ranges::any_of(m_windows, known)) continue;
-        const Books::Kind kind = clip->ClipName() == "DailyRewardWindow" ? Books::Kind::Daily : Books::Kind::Unlock;
+        const Books::Kind kind = KindOf(*clip);
         // A window that is first seen under a video was opened before it, and its own button started it: nothing
         // else reaches past the window, and nothing opens while a video plays.
         m_windows.push_back({const_cast<Clip*>(clip), kind, text, video});
+        if (kind == Books::Kind::Burst) m_books.BurstEnded(text, m_game.Coins());
         m_books.Shown(kind, text, static_cast<double>(m_game.host.clock.Milliseconds()) / 1000);
     }
-    if (m_books.Fault()) Expect(false, *m_books.Fault());
-    m_watch.Look();
-    if (m_watch.Fault()) Expect(false, *m_watch.Fault());
 }
 
-// Until the video has ended; a message that it leaves waits for a click.
+// A run's coins are earned with the balance; the balance as the last look found it is the run's start.
+void Monkey::FollowBurst() {
+    const bool burst = Model::Instance().IsBurstActive();
+    if (burst && !m_burst) {
+        m_books.BurstStarted(m_before);
+        m_bought = Bought();
+    } else if (burst && Bought() != m_bought) {
+        m_books.BurstSpent();
+    }
+    m_burst = burst;
+}
+
+void Monkey::ReadTheDisk() {
+    if (!m_books.HasUnsaved()) return;
+    const auto text = m_game.host.storage.texts.find(std::string(Model::SaveFile(Model::Instance().HardcoreEnabled())));
+    if (text == m_game.host.storage.texts.end()) return;
+    const StoreValue city = StoreValue::Parse(text->second).value_or(StoreValue());
+    const StoreValue& offers = city.Get("offeredRewards");
+    m_books.OnDisk(offers.Get("daily").AsDictionary() != nullptr, ToInt(offers.Get("unlock").AsNumber().value_or(0)),
+                   city.Get("coins").AsNumber().value_or(0));
+}
+
+// Until the video has ended; a message that it leaves waits for a click. The frame that follows the answer is seen
+// alone, so that only the answer pays in it.
 void Monkey::WatchVideo() {
     for (int frame = 0; frame < kLongestVideo && Game::IsPlayingAd(); ++frame) {
-        Do([&] { m_game.Frames(1); });
+        Do([&] {
+            if (m_game.Reachable(kAnswer)) return m_game.Click(kAnswer);
+            m_game.Frames(1);
+        });
         m_secondsPlayed += kFrame;
     }
-    PatientPlayer player(m_game);
-    for (int click = 0; click < 20 && Game::IsPlayingAd(); ++click) Do([&] { player.Step(); });
 }
 
 bool Monkey::ReturnToPlay() {
@@ -186,6 +265,7 @@ bool Monkey::ReturnToPlay() {
     const double end = static_cast<double>(m_game.host.clock.Milliseconds()) + 300'000;
     while (!player.InPlay()) {
         if (static_cast<double>(m_game.host.clock.Milliseconds()) > end) return false;
+        if (Game::IsPlayingAd()) WatchVideo();
         Do([&] { player.Step(); });
     }
     return true;
@@ -240,6 +320,8 @@ void Monkey::DoubleClick() {
     const Vector2 pixel = Stage::Current().ToScreen(point);
     m_game.GetApp().PressPointer(pixel);
     m_game.GetApp().ReleasePointer(pixel);
+    // The first click may press Double and the second answer the notice that no video is ready: each is seen.
+    Look();
     m_game.Frames(OneOf(std::array{0, 1, 4}));
     m_game.Click(point);
 }
@@ -265,10 +347,14 @@ void Monkey::Leave() {
     const double before = m_game.Coins();
     const bool video = Game::IsPlayingAd();
     m_game.GetApp().SetActive(true);
+    if (battle) Checked(Now(), Now());
     m_watch.Returned();
+    Spot();
     m_books.Away(battle ? std::min(seconds, kLongestAbsence) : 0, PerSecondAway(), before, m_game.Coins(),
                  PerSecondAway() * kRounding);
-    Look(m_game.Coins(), video, 0);
+    m_before = m_game.Coins();
+    m_videoBefore = video;
+    Look();
     // A video that answers in this frame pays under the books' eyes too.
     Do([&] { m_game.Frames(1); });
 }
@@ -294,17 +380,23 @@ void Monkey::EndUnderCover() {
 void Monkey::EndAndLaunch(bool kill, double secondsAway) {
     m_restarted = true;
     if (!kill) m_game.GetApp().Save();  // as closing the window does
-    m_books.Ended(!kill);
     m_windows.clear();
     m_doubling.clear();
     m_game.Kill();
     // What the next start finds on the disk.
+    const StoreValue global = StoreValue::Parse(m_game.host.storage.texts["marrowick"]).value_or(StoreValue());
+    const std::optional<Date> checked = global.Get("dailyRewardTimestamp").AsDate();
+    m_books.Ended(!kill, checked ? std::optional(checked->milliseconds) : std::nullopt);
     const StoreValue city = StoreValue::Parse(m_game.host.storage.texts["marrowick-standard"]).value_or(StoreValue());
     const std::optional<Date> lastPlayed = city.Get("lastTimeUTCSeconds").AsDate();
     const double before = city.Get("coins").AsNumber().value_or(600);
     m_game.host.clock.Advance(secondsAway);
     m_game.Launch();
+    m_screen = &State::m_game->GetCurrentState();
+    m_burst = false;
+    Checked(Now(), Now());
     m_watch.Returned(true);
+    Spot();
     // Paid while the battle screen was built, at most a frame ago.
     const double due =
         lastPlayed ? std::max(0.0, (m_game.host.clock.Now().milliseconds - lastPlayed->milliseconds) / 1000.0) : 0;

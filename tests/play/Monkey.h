@@ -2,10 +2,14 @@
 // and ends of the program under windows, videos and reports.
 //
 // It keeps the books of the whole game, over every restart, from what it sees: each reward must pay what its window
-// showed, and the time away must be paid for each second that the clocks moved. It watches the front as well: one
-// thing at a time, and the day's reward after a return that began a new day.
+// showed, the day's reward must be the one that its own clocks make due, a burst run's coins must have reached the
+// balance, the disk must hold the coins of every claim whose offer it no longer holds, and the time away must be paid
+// for each second that the clocks moved. It sees each payment alone: the two clicks of a double click apart, and the
+// frame in which a video answers. It watches the front as well: one thing at a time, and the day's reward after a
+// return that began a new day.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -19,9 +23,12 @@
 
 namespace marrowick {
 
+class State;
+
 class Monkey {
 public:
-    Monkey(Driver& game, unsigned seed) : m_game(game), m_random(seed), m_watch(game) {}
+    // Of a game that has started, from a save that checked the day at that moment of the clock, or never.
+    Monkey(Driver& game, unsigned seed, std::optional<std::int64_t> dailyChecked);
 
     // Does one thing, and lets a little time pass.
     void Act();
@@ -77,8 +84,16 @@ private:
     void Play(double seconds);
     // A video that doubles a reward, watched frame by frame, so that its payment is seen alone.
     void WatchVideo();
-    // The reward windows that have opened, been claimed or gone since the last look.
-    void Look(double before, bool videoBefore, char key);
+    // The reward windows that have opened, been claimed or gone since the last look, and what that did to the balance
+    // since then.
+    void Look(char key = 0);
+    // The reward windows that have opened since the last look.
+    void Spot();
+    // The day's check that a start or a return made due, at a moment of the clock between the two.
+    void Checked(std::int64_t earliest, std::int64_t latest);
+    // A burst run begins, buys, or ends, as the last look found it.
+    void FollowBurst();
+    void ReadTheDisk();
 
     struct RewardWindow {
         Ref<Clip> window;
@@ -98,6 +113,13 @@ private:
     std::vector<RewardWindow> m_doubling;  // closed, with the video that pays them still to answer
     std::optional<std::string> m_fault;
     Covered m_covered;
+    // As the last look found them.
+    double m_before = 0;
+    bool m_videoBefore = false;
+    std::int64_t m_lookedAt = 0;  // milliseconds of the clock
+    Ref<const State> m_screen;    // the battle screen
+    bool m_burst = false;
+    std::string m_bought;  // the towers and the palace as the burst run found them
 };
 
 }  // namespace marrowick

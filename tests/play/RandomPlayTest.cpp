@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "hosts/headless/devices/SavedCity.h"
 #include "model/Model.h"
@@ -23,8 +25,9 @@ int Setting(size_t index) {
     return ToInt(ParseNumber(Split(given ? given : "0 12 10").at(index)).value());
 }
 
-// An empty save, a young city with every lesson still to come, a grown one, and one at the very end.
-Driver::Setup StartingPoint(int seed, bool mobile) {
+// An empty save, a young city with every lesson still to come, a grown one, and one at the very end. A save checked
+// the day as it was written.
+Driver::Setup StartingPoint(int seed, bool mobile, std::optional<std::int64_t>& dailyChecked) {
     const int age = seed / 3 % 4;
     SavedCity city;
     const int level = std::array{0, 1, 48, 498}[age];
@@ -39,8 +42,11 @@ Driver::Setup StartingPoint(int seed, bool mobile) {
                             "cinematic_badge_instructions", "cinematic_rate_game", "golden_tree"}) {
         city.Unplayed(key);
     }
-    return [=](HeadlessHost& host) {
-        if (age > 0) city.WriteTo(host);
+    return [=, &dailyChecked](HeadlessHost& host) {
+        if (age > 0) {
+            city.WriteTo(host);
+            dailyChecked = host.clock.Now().milliseconds;
+        }
         host.device.mobile = mobile;
         host.seed = seed;
     };
@@ -70,8 +76,9 @@ class RandomPlay : public testing::TestWithParam<int> {};
 TEST_P(RandomPlay, KeepsTheSaveSoundAndNeverStrandsThePlayer) {
     const int seed = GetParam();
     const bool mobile = seed % 3 != 0;
-    Driver game(StartingPoint(seed, mobile), {.width = mobile ? 1700 : 1024, .sandbox = seed % 3 == 2});
-    Monkey monkey(game, seed);
+    std::optional<std::int64_t> dailyChecked;
+    Driver game(StartingPoint(seed, mobile, dailyChecked), {.width = mobile ? 1700 : 1024, .sandbox = seed % 3 == 2});
+    Monkey monkey(game, seed, dailyChecked);
     int highest = 0;
     for (double rescue = kSecondsBetweenRescues; rescue <= Setting(2) * 60; rescue += kSecondsBetweenRescues) {
         while (monkey.SecondsPlayed() < rescue) {
@@ -87,12 +94,13 @@ TEST_P(RandomPlay, KeepsTheSaveSoundAndNeverStrandsThePlayer) {
     const Books& books = monkey.GetBooks();
     const FrontWatch::Counts& front = monkey.GetWatch().GetCounts();
     std::cout << Format(
-        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} paid, {} too small to see, {} ends "
+        "seed {}: {:.0f} s played, {:.0f} s away paid, {} rewards offered, {} paid, {} too small to see, {} burst "
+        "runs, {} ends "
         "under cover, {} under a video; {} looks, {} under a window, {} at the report, {} new days, {} offered in "
         "time\n",
         seed, monkey.SecondsPlayed(), books.SecondsAway(), books.Offered(), books.Paid(), books.Unmeasured(),
-        monkey.CoveredEnds().ends, monkey.CoveredEnds().videos, front.looks, front.underWindow, front.reports,
-        front.newDays, front.dailyInTime);
+        books.Bursts(), monkey.CoveredEnds().ends, monkey.CoveredEnds().videos, front.looks, front.underWindow,
+        front.reports, front.newDays, front.dailyInTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(Setting(0), Setting(0) + Setting(1)),
