@@ -60,11 +60,6 @@ void Front::ScriptBlocksInput(bool blocked) {
     if (m_script) m_script->inputBlocked = blocked;
 }
 
-void Front::DailyDue(std::optional<Date> checkOnceClaimed) {
-    m_dailyDue = true;
-    if (checkOnceClaimed) m_dailyChecks.push_back(*checkOnceClaimed);
-}
-
 void Front::ReportDue(Absence absence) {
     m_report.seconds += absence.seconds;
     m_report.coins += absence.coins;
@@ -81,11 +76,6 @@ Front::Arrival Front::Next() {
     const Arrival next = Waiting();
     if (next == Arrival::None) m_report = {};
     return next;
-}
-
-std::vector<Date> Front::TakeDaily(bool offerStands) {
-    m_dailyDue = offerStands && !m_dailyChecks.empty();
-    return offerStands ? std::vector<Date>() : std::exchange(m_dailyChecks, {});
 }
 
 Front::Absence Front::TakeReport() { return std::exchange(m_report, {}); }

@@ -84,17 +84,15 @@ public:
     // still keeps what it changes from the save.
     void AppLeft() { m_appAway = true; }
     void AppReturned() { m_appAway = false; }
-    // The day's window is due, and with it, where a day's offer still stands, the check of the moment given once that
-    // offer has been claimed: as of itself and in turn, so that waiting costs no streak and misses no new day.
-    void DailyDue(std::optional<Date> checkOnceClaimed = {});
+    // The day's window is due: the day itself has been checked, and its offer saved, at the moment it became due.
+    void DailyDue() { m_dailyDue = true; }
     // Absences add up until they are reported.
     void ReportDue(Absence absence);
 
     // What may come forward now: nothing while anything is in front or the app is away. A report that is not worth
     // a script is dropped when its turn comes.
     Arrival Next();
-    // The moments to check now; none while an offer stands, whose window comes first and the checks after it.
-    std::vector<Date> TakeDaily(bool offerStands);
+    void TakeDaily() { m_dailyDue = false; }
     Absence TakeReport();
 
     // ---- what follows from the order
@@ -132,7 +130,6 @@ private:
     bool m_cinematic = false;
     bool m_appAway = false;
     bool m_dailyDue = false;
-    std::vector<Date> m_dailyChecks;  // that wait for an offer to be claimed
     Absence m_report;
 };
 

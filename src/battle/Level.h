@@ -259,6 +259,7 @@ private:
     void CheckTheDay();
     // An unlock that the save offers and no window shows yet.
     void OfferUnlock();
+    void OpenDailyReward();
 
     void InitHUD();
     void ShowHud(const Front::Hud& hud);

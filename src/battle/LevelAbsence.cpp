@@ -46,14 +46,12 @@ void Level::Maximize(bool fromAdvert) {
 }
 
 // At once, whatever is in front, so that a new day reaches the disk with its offer: only its window waits its turn, and
-// an offer on the disk comes again at the next start. A day's offer that still stands is claimed first, and the moment
-// is checked after that, as of itself.
+// an offer on the disk comes again at the next start. A day's offer that still stands keeps the moment, to be checked
+// as of itself once that offer has been claimed.
 void Level::CheckTheDay() {
     if (!Utils::IsMobile()) return;
     Model& model = Model::Instance();
-    const Date now = CurrentHost().clock.Now();
-    if (model.GetDailyOffer()) return m_front.DailyDue(now);
-    model.UpdateDailyReward(now);
+    model.UpdateDailyReward(CurrentHost().clock.Now());
     if (model.GetDailyOffer()) m_front.DailyDue();
 }
 

@@ -47,8 +47,8 @@ bool Level::TakeTurn() {
         case Front::Arrival::None: return false;
         case Front::Arrival::DailyCheck:
             // A new day has begun, or the program ended before the last one was claimed.
-            for (const Date at : m_front.TakeDaily(model.GetDailyOffer().has_value())) model.UpdateDailyReward(at);
-            if (model.GetDailyOffer()) OpenWindow("DailyRewardWindowAnimation");
+            m_front.TakeDaily();
+            if (model.GetDailyOffer()) OpenDailyReward();
             return true;
         case Front::Arrival::Report:
             m_absence = m_front.TakeReport();

@@ -43,6 +43,15 @@ void Level::ShowBurstInstructions() {
 
 void Level::ShowPinchInstructions() { AddWindow("InstructionsPinchWindowAnimation", Front::Cover::Overlay, true); }
 
+// Its claim checks the moments that waited for it, which may offer the next day.
+void Level::OpenDailyReward() {
+    WindowAnimation& window = OpenWindow("DailyRewardWindowAnimation");
+    window.closed = [this, left = std::move(window.closed)] {
+        if (Model::Instance().GetDailyOffer()) m_front.DailyDue();
+        left();
+    };
+}
+
 void Level::OfferUnlock() {
     if (UnlockManager::Instance().Update()) OpenWindow("UnlockRewardWindowAnimation");
 }

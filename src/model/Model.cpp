@@ -53,6 +53,7 @@ void Model::Load() {
     TakeIfPresent(m_burstModeStaminaTimestamp, store.Get(keys::kBurstStamp).AsDate());
     TakeIfPresent(m_dailyReward, store.Get(keys::kDailyReward).AsInteger(-1, maxDailyReward - 1));
     TakeIfPresent(m_dailyRewardTimestamp, store.Get(keys::kDailyStamp).AsDate());
+    m_dayOnDisk = m_dailyRewardTimestamp.has_value();
 
     store[keys::kAchievements].MakeDictionary();
     store[keys::kCounts].MakeDictionary();
@@ -83,6 +84,7 @@ void Model::LoadGame(std::string_view storeName) {
         offer && offered && (!m_dailyRewardTimestamp || offered->milliseconds > m_dailyRewardTimestamp->milliseconds)) {
         m_dailyReward = offer->day;
         m_dailyRewardTimestamp = offered;
+        m_dayOnDisk = true;
         (*m_global)[keys::kDailyReward] = m_dailyReward;
         (*m_global)[keys::kDailyStamp] = *offered;
     }
@@ -117,6 +119,7 @@ void Model::Save(bool force) {
     // coins were not stored.
     m_stores.Flush(store);
     m_stores.Flush(*m_global);
+    m_dayOnDisk = m_dailyRewardTimestamp.has_value();
 }
 
 void Model::SaveKey(Store& store, std::string_view key, StoreValue value) {
@@ -133,6 +136,7 @@ void Model::SetDefaultValues() {
     m_burstModeStaminaTimestamp.reset();
     m_dailyReward = -1;
     m_dailyRewardTimestamp.reset();
+    m_dayOnDisk = false;
     m_towers.fill(std::string(kEmptySlot));
     m_towerLevels.fill(1);
     m_towerCount.fill(0);

@@ -168,7 +168,8 @@ public:
     int GetDailyReward() const { return m_dailyReward; }
     // Within a day of the last reward nothing changes; on the next day the streak moves on, and otherwise it starts
     // again. Saves, also under a script once there is a streak to keep. As of the moment given, at which the check
-    // became due, however much later it runs.
+    // became due, however much later it runs. While a day's offer stands, the moment is kept with the offer and checked
+    // once it has been claimed.
     void UpdateDailyReward(Date now);
 
     // The five-minute waits after an advert, in seconds. Starting one saves, and so does finding that it is over.
@@ -244,6 +245,7 @@ private:
     std::optional<Date> m_burstModeStaminaTimestamp;
     int m_dailyReward = -1;
     std::optional<Date> m_dailyRewardTimestamp;
+    bool m_dayOnDisk = false;  // the stamp has been loaded or saved: from then on a script may not cost the streak
 };
 
 }  // namespace marrowick

@@ -97,25 +97,44 @@ void Model::SetBurstStamp(std::optional<Date> stamp) {
     SaveKey(*m_global, keys::kBurstStamp, stamp);
 }
 
+// The moments at which the day was to be checked while a day's offer stood, saved with that offer.
+constexpr std::string_view kChecksAfterClaim = "then";
+
 void Model::UpdateDailyReward(Date now) {
-    const bool streak = m_dailyRewardTimestamp.has_value();
+    // Under a script too, where a streak would be lost with the program; the first check, which no streak on the disk
+    // stands behind, gives the first day again whenever it runs.
+    const bool keep = m_dayOnDisk;
+    bool sameDay = false;
     bool newDay = true;
     bool nextDay = false;
     if (m_dailyRewardTimestamp) {
         const int elapsed = Utils::TimeDifferenceInSeconds(now, *m_dailyRewardTimestamp);
-        if (elapsed >= 0 && elapsed < kSecondsPerDay) return;
+        sameDay = elapsed >= 0 && elapsed < kSecondsPerDay;
         newDay = elapsed >= kSecondsPerDay;
         nextDay = newDay && elapsed < 2 * kSecondsPerDay;
     }
+    // While a day's offer stands, the moment waits with it on the disk, to be checked as of itself once the offer has
+    // been claimed: so neither the streak nor a new day is lost with the program. One within the day of the stamp
+    // changes nothing unless one before it moves the stamp back, or finds the clock set back from a later moment.
+    if (GetDailyOffer()) {
+        StoreValue::List& waiting = (*m_slot)[keys::kOffers][keys::kDailyOffer][kChecksAfterClaim].MakeList();
+        const auto between = [from = m_dailyRewardTimestamp->milliseconds, now](const StoreValue& check) {
+            const std::optional<Date> at = check.AsDate();
+            return at && from <= at->milliseconds && at->milliseconds <= now.milliseconds;
+        };
+        if (sameDay && std::all_of(waiting.begin(), waiting.end(), between)) return;
+        waiting.emplace_back(now);
+        Save(keep);
+        return;
+    }
+    if (sameDay) return;
     const int before = std::exchange(m_dailyReward, nextDay ? (m_dailyReward + 1) % maxDailyReward : 0);
     m_dailyRewardTimestamp = now;
     (*m_global)[keys::kDailyStamp] = now;
     (*m_global)[keys::kDailyReward] = m_dailyReward;
     // A clock set back starts the streak again, but pays only if that changes the day.
     if (newDay || m_dailyReward != before) OfferDailyReward(now);
-    // Under a script too, where a streak would be lost with the program; the first check gives the first day whenever
-    // it runs.
-    Save(streak);
+    Save(keep);
 }
 
 std::optional<Model::DailyOffer> Model::GetDailyOffer() const {
@@ -136,7 +155,15 @@ void Model::OfferDailyReward(Date stamp) {
 void Model::ClaimDailyReward(bool doubled) {
     const std::optional<DailyOffer> offer = GetDailyOffer();
     if (!offer) return;
+    std::vector<Date> waited;
+    if (const auto* checks = m_slot->Get(keys::kOffers).Get(keys::kDailyOffer).Get(kChecksAfterClaim).AsList()) {
+        for (const StoreValue& check : *checks) {
+            if (const std::optional<Date> at = check.AsDate()) waited.push_back(*at);
+        }
+    }
     TakeBackOffer(keys::kDailyOffer, offer->coins * (doubled ? 2 : 1));
+    // In the order in which they came: one that offers a new day makes the rest wait again, behind that offer.
+    for (const Date at : waited) UpdateDailyReward(at);
     Save(doubled);
 }
 

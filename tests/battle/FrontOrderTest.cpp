@@ -163,7 +163,7 @@ TEST(Front, BringsForwardWhatWaitedOnceTheLastOfItHasLeft) {
     front.Leave(video);
     EXPECT_EQ(front.Decide(), Front::Verdict{.hud = kShown});
     ASSERT_EQ(front.Next(), Arrival::DailyCheck);
-    EXPECT_TRUE(front.TakeDaily(false).empty());
+    front.TakeDaily();
     ASSERT_EQ(front.Next(), Arrival::Report);
     const Front::Absence report = front.TakeReport();
     EXPECT_EQ(report.seconds, 60);
@@ -177,20 +177,6 @@ TEST(Front, DropsAReportTooSmallToTellWhenItsTurnComes) {
     front.ReportDue({.seconds = 40, .coins = 50});
     EXPECT_EQ(front.Next(), Arrival::None);
     front.ReportDue({.seconds = 40, .coins = 50});
-    EXPECT_EQ(front.Next(), Arrival::None);
-}
-
-// The moment at which a day's offer still stood is checked once it has been claimed, and its window comes again.
-TEST(Front, KeepsTheDaysCheckForTheOfferThatStandsToBeClaimed) {
-    Front front;
-    const Date first{1000};
-    const Date second{2000};
-    front.DailyDue(first);
-    front.DailyDue(second);
-    ASSERT_EQ(front.Next(), Arrival::DailyCheck);
-    EXPECT_TRUE(front.TakeDaily(true).empty());
-    ASSERT_EQ(front.Next(), Arrival::DailyCheck);
-    EXPECT_EQ(front.TakeDaily(false), (std::vector<Date>{first, second}));
     EXPECT_EQ(front.Next(), Arrival::None);
 }
 

@@ -66,6 +66,7 @@ TEST_F(Economy, PlayingTwiceADayKeepsTheStreakGoing) {
     for (int visit = 0; visit < 5; ++visit) {
         model().UpdateDailyReward(host.clock.Now());
         days.push_back(model().GetDailyReward());
+        model().ClaimDailyReward(false);
         host.clock.Advance(13 * kHour);
     }
     EXPECT_THAT(days, testing::ElementsAre(0, 0, 1, 1, 2));

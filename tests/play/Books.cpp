@@ -230,11 +230,17 @@ void Books::Claimed(double coins) {
         }
         streak.offer.reset();
         streak.first = false;
+        const std::vector<Moment> waited = std::exchange(streak.waiting, {});
         std::vector<Streak> checked{streak};
-        for (const Moment& at : std::exchange(streak.waiting, {})) {
+        for (const Moment& at : waited) {
             std::vector<Streak> next;
             for (Streak each : checked) {
-                each.waiting.clear();
+                // A day that an earlier one offers makes the rest wait again, behind its claim.
+                if (each.offer) {
+                    each.waiting.push_back(at);
+                    Keep(next, each);
+                    continue;
+                }
                 for (const Streak& after : Check(each, at)) Keep(next, after);
             }
             checked = std::move(next);

@@ -97,8 +97,8 @@ TEST(Books, CheckTheDaysThatCameWhileADayWasOnOfferOnceItIsClaimed) {
     early.Shown(Kind::Daily, "1,000|DAY 2", 0);
     EXPECT_TRUE(early.Fault()) << "a new day offered before the last was claimed";
 
-    // Two days came meanwhile: the second takes the place of the first, which the game pays as it does.
-    for (const double paid : {1'000.0, 250.0}) {
+    // Two days came meanwhile: each is offered in turn, as of its own moment.
+    for (const bool inTurn : {true, false}) {
         Books books;
         books.Checked(0, 0, 0);
         books.Shown(Kind::Daily, "500|DAY 1", 0);
@@ -106,14 +106,18 @@ TEST(Books, CheckTheDaysThatCameWhileADayWasOnOfferOnceItIsClaimed) {
         books.Checked(60 * kHour, 60 * kHour, 0);
         books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
         books.NextStep();
+        if (inTurn) {
+            books.Shown(Kind::Daily, "1,000|DAY 2", 0);
+            books.Claimed(Kind::Daily, "1,000|DAY 2", false, 600, 1'600);
+            books.NextStep();
+        }
         books.Shown(Kind::Daily, "2,500|DAY 3", 0);
-        books.Claimed(Kind::Daily, "2,500|DAY 3", false, 600, 3'100 + paid);
-        EXPECT_EQ(!books.Fault(), paid == 1'000) << paid << ": " << books.Fault().value_or("");
+        EXPECT_EQ(!books.Fault(), inTurn) << books.Fault().value_or("");
     }
 }
 
 TEST(Books, KeepTheDayThatWaitedForAClaimOverTheEndOfTheProgram) {
-    for (const char* shown : {"2,500|DAY 3", "500|DAY 1"}) {
+    for (const char* shown : {"1,000|DAY 2", "500|DAY 1"}) {
         Books books;
         books.Checked(0, 0, 0);
         books.Shown(Kind::Daily, "500|DAY 1", 0);
@@ -124,7 +128,7 @@ TEST(Books, KeepTheDayThatWaitedForAClaimOverTheEndOfTheProgram) {
         books.Started();
         books.Claimed(Kind::Daily, "500|DAY 1", false, 100, 600);
         books.Shown(Kind::Daily, shown, 0);
-        EXPECT_EQ(!books.Fault(), shown[0] == '2') << books.Fault().value_or("");
+        EXPECT_EQ(!books.Fault(), shown[0] == '1') << books.Fault().value_or("");
     }
 }
 

@@ -226,13 +226,14 @@ void Monkey::Spot() {
     }
 }
 
-// A run's coins are earned with the balance; the balance as the last look found it is the run's start.
+// A run's coins are earned with the balance; the balance as the last look found it is the run's start. What an
+// advert pays meanwhile (free coins, a helper) is not the run's.
 void Monkey::FollowBurst() {
     const bool burst = Model::Instance().IsBurstActive();
     if (burst && !m_burst) {
         m_books.BurstStarted(m_before);
         m_bought = Bought();
-    } else if (burst && Bought() != m_bought) {
+    } else if (burst && (Bought() != m_bought || Game::IsPlayingAd())) {
         m_books.BurstSpent();
     }
     m_burst = burst;

@@ -128,6 +128,35 @@ TEST(DailyReward, ThatCameDueIsOfferedAgainWhenTheProgramEndedBeforeItsTurn) {
     }
 }
 
+// A day that comes due while the last one is still on offer waits on the disk with that offer, and is checked as of its
+// own moment once the offer has been claimed, however late the program starts again.
+TEST(DailyReward, ThatCameDueBehindAnOfferStillStandingOutlivesTheProgram) {
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed" : "closed");
+        Driver game(GivenTheThirdDay(30, SavedCity().Level(5)));
+        game.Wait(kOpening);
+        ASSERT_TRUE(game.Visible("btnClaim"));
+        EXPECT_EQ(game.Get<Clip>("reward3").CurrentLabel(), "selected");
+        game.Away(30 * 3600);
+        game.Wait(1);
+        kill ? game.Kill() : game.Quit();
+        game.host.clock.Advance(30 * 3600);
+        game.Launch();
+        game.Wait(kOpening);
+        ASSERT_TRUE(game.Visible("btnClaim"));
+        EXPECT_EQ(game.Get<Clip>("reward3").CurrentLabel(), "selected");
+        double before = game.Coins();
+        Press(game, "btnClaim");
+        EXPECT_THAT(game.Coins() - before, About(AtLevel(5000, 5)));
+        game.Wait(kOpening);
+        ASSERT_TRUE(game.Visible("btnClaim"));
+        EXPECT_EQ(game.Get<Clip>("reward4").CurrentLabel(), "selected");
+        before = game.Coins();
+        Press(game, "btnClaim");
+        EXPECT_THAT(game.Coins() - before, About(AtLevel(10'000, 5)));
+    }
+}
+
 TEST(DailyReward, WaitsForTheWarningThatOpensTheStartAndForItsWindow) {
     Driver game(OnDay(2, SavedCity().Level(2).Coins(0).Unplayed("cinematic_raid")));
     ASSERT_EQ(game.Script(), "cinematic_raid");
