@@ -25,14 +25,14 @@ recipe_sfx_button_press() {
     notes 0 -3 $WOODBLOCK "G" lowpass 4000
     tone 0 -3 "decay 0.09" sine 330/180
     notes 0.03 -3 $MARIMBA "d"
-    mix 0.2 -14
+    mix 0.2 -15
 }
 
 recipe_sfx_tutorial_arrow_squish() {
     tone 0 0 "swell 0.01 0.09" sine 440/190
     tone 0.07 -3 "swell 0.03 0.15" triangle 220:560 lowpass 1500 tremolo 32 45
     noise 0 -15 "swell 0.015 0.08" bandpass 1100 2q
-    mix 0.25 -13.3
+    mix 0.25 -12.3
 }
 
 # Enemies
@@ -49,56 +49,57 @@ grunt() {
     mix "$(calc "$1 + 0.04")" "$5"
 }
 
-recipe_sfx_grunt_01() { grunt 0.2 175:100 620 1150 -8.3; }   # "uh"
-recipe_sfx_grunt_02() { grunt 0.18 215:125 400 850 -11.7; }  # "oof"
-recipe_sfx_grunt_03() { grunt 0.23 150:88 740 1300 -7.3; }   # "agh"
-recipe_sfx_grunt_04() { grunt 0.19 195:115 520 1700 -11.4; } # "eh"
+recipe_sfx_grunt_01() { grunt 0.2 175:100 620 1150 -6.8; }   # "uh"
+recipe_sfx_grunt_02() { grunt 0.18 215:125 400 850 -10.2; }  # "oof"
+recipe_sfx_grunt_03() { grunt 0.23 150:88 740 1300 -5.8; }   # "agh"
+recipe_sfx_grunt_04() { grunt 0.19 195:115 520 1700 -9.9; }  # "eh"
 
 # Towers
 
 recipe_sfx_arrow_fly() {
     tone 0 -3 "decay 0.1" sawtooth 230:170 lowpass 900
-    noise 0.01 0 "swell 0.04 0.13" bandpass 2300 1.5q lowpass 5000
-    noise 0.06 -4 "swell 0.04 0.12" bandpass 1300 2q lowpass 4000
-    mix 0.19 -9.5
+    noise 0.01 0 "swell 0.04 0.13" bandpass 2300 1.5q lowpass 3500
+    noise 0.06 0 "swell 0.04 0.12" bandpass 1300 2q lowpass 4000
+    mix 0.19 -10.5
 }
 
+# Begins after a few milliseconds of silence, as the interface's sounds do.
 recipe_sfx_arrow_hit() {
-    tone 0 -2 "decay 0.08" sine 340/130
-    noise 0 0 "decay 0.05" bandpass 1200 1q lowpass 4000
-    tone 0.012 -12 "decay 0.12" triangle 410:380 tremolo 48 90
-    mix 0.13 -3
+    tone 0.005 -2 "decay 0.08" sine 420/130
+    noise 0.005 -3 "decay 0.05" bandpass 1200 1q lowpass 4000
+    tone 0.017 -12 "decay 0.12" triangle 410:380 tremolo 48 90
+    mix 0.135 -6
 }
 
 recipe_sfx_canon_shot() {
     tone 0 -3 "decay 0.26" sine 190/48 overdrive 14
-    noise 0 0 "decay 0.2" highpass 150 lowpass 2200
+    noise 0 0 "decay 0.2" highpass 150 lowpass 1500
     notes 0 -5 $TAIKO "G,3"
     noise 0.02 -9 "swell 0.02 0.32" highpass 90 lowpass 550
-    mix 0.38 -8.6
+    mix 0.38 -9.6
 }
 
 # Starts a little late, so that its crack and that of a shot in the same frame do not add up.
 recipe_sfx_canon_explosion() {
-    noise 0.015 -2 "decay 0.3" highpass 200 lowpass 3200
+    noise 0.015 -2 "decay 0.3" highpass 200 lowpass 1800
     noise 0.02 0 "swell 0.04 0.55" highpass 70 lowpass 520 overdrive 12
-    tone 0.03 -5 "decay 0.45" sine 105/38
+    tone 0.03 -3 "decay 0.45" sine 105/38
     noise 0.12 -15 "swell 0.05 0.4" bandpass 1900 1q tremolo 23 90
-    mix 0.62 -8.7
+    mix 0.62 -9.7
 }
 
 recipe_sfx_ninja_stars() {
     noise 0 0 "swell 0.06 0.3" bandpass 3000 2q lowpass 7000 tremolo 26 95
     tone 0 -12 "decay 0.25" sine 3520/3300
     tone 0.05 -14 "decay 0.25" sine 2349/2200
-    mix 0.31 -10.2
+    mix 0.31 -6.2
 }
 
 recipe_sfx_freeze() {
     noise 0 -4 "decay 0.09" highpass 2500 lowpass 9000 tremolo 70 90
     notes 0.01 0 $CELESTA "a''/2 e''/2 d''/2 a'2"
     noise 0.02 -9 "swell 0.08 0.42" bandpass 5500 2q tremolo 37 50
-    mix 0.5 -15.8 reverb 35
+    mix 0.5 -11.8 reverb 35
 }
 
 recipe_sfx_construction() {
@@ -133,16 +134,16 @@ strike() {
     mix 0.23 "$4"
 }
 
-recipe_sfx_click_attack_01() { strike 2600 1175 250 -4.7; }
-recipe_sfx_click_attack_02() { strike 3300 1319 290 -3.9; }
-recipe_sfx_click_attack_03() { strike 2100 880 215 -3.2; }
+recipe_sfx_click_attack_01() { strike 2600 1175 250 -3.2; }
+recipe_sfx_click_attack_02() { strike 3300 1319 290 -2.4; }
+recipe_sfx_click_attack_03() { strike 2100 880 215 -1.7; }
 
 recipe_sfx_collect_coin() {
     tone 0 -4 "decay 0.12" sine 1760
     tone 0.05 0 "decay 0.26" sine 2349
     tone 0.05 -9 "decay 0.22" sine 1175
     tone 0.05 -20 "decay 0.08" sine 6480
-    mix 0.3 -17.1
+    mix 0.3 -13.1
 }
 
 # Waves
@@ -159,7 +160,7 @@ recipe_sfx_wave_lose() {
     notes 0 0 $TROMBONE "A,2 G,2 E,2 D,7"
     notes 0 -4 $HORNS "F2 D2 ^C2 [A,D]7"
     notes 0.6 -5 $TIMPANI "D,,6"
-    mix 1.8 -12.2 reverb 40
+    mix 1.8 -10.7 reverb 40
 }
 
 # Intros

@@ -25,9 +25,10 @@ const SCENES = [
   ['pumping', 1.6],
   ['single:sfx_wave_win', 1.6],
   ...['music_normal', 'music_raid', 'music_boss', 'music_burst'].map((tune) => [`lone:${tune}`, SECONDS]),
+  ['amid', 131],
 ];
-// Its first effect is heard on the right only, and the others on the left, as the mixdown program plays it.
-const APART = ['pumping'];
+// The effects called to the right are heard there only, and the others on the left, as the mixdown program plays them.
+const APART = ['pumping', 'amid'];
 
 const stores = {
   'marrowick-standard': JSON.stringify({ cinematics: ['cinematic_intro', 'cinematic_intro_mobile'] }),
@@ -35,17 +36,17 @@ const stores = {
 };
 
 // Runs in the page before its scripts, after the recorder. It finds what the recorder records: the music's bus, the
-// effects' bus and the output stage that they feed, which feeds the loudspeakers. With `window.apart` set, the first
-// effect is heard on the right only and the others on the left.
+// effects' bus and the output stage that they feed, which feeds the loudspeakers. With `window.apart` set, an effect
+// (in mono, where a tune is in stereo) started while `window.right` is set is heard on the right only, and the others
+// on the left.
 function tap() {
   const { connect } = AudioNode.prototype;
   const buses = [];
-  let effects = 0;
   AudioNode.prototype.connect = function (target, ...rest) {
     const output = target instanceof AudioDestinationNode || target instanceof WaveShaperNode;
     if (output && !buses.includes(this)) buses.push(this);
-    if (window.apart && this instanceof AudioBufferSourceNode && target === buses[1]) {
-      const side = new StereoPannerNode(this.context, { pan: effects++ === 0 ? 1 : -1 });
+    if (window.apart && this instanceof AudioBufferSourceNode && this.buffer?.numberOfChannels === 1) {
+      const side = new StereoPannerNode(this.context, { pan: window.right ? 1 : -1 });
       connect.call(side, target);
       return connect.call(this, side, ...rest);
     }
@@ -72,7 +73,8 @@ Sound.prototype.add = function (...file) {
 };`;
 
 // Runs in the page: plays the calls at their frames of the context's clock, a frame at a time as the game's ticks do,
-// and answers the recording of each bus and the frames at which a playing track was cut.
+// and answers the recording of each bus, the samples at which a playing track was cut and those at which each effect
+// called to the right was started.
 async function replay({ calls, seconds, framesPerSecond, apart = false }) {
   window.apart = apart;
   const rate = audio.sampleRate;
@@ -80,6 +82,7 @@ async function replay({ calls, seconds, framesPerSecond, apart = false }) {
   const stop = await record(Math.round(begin * rate), Math.ceil(seconds * rate));
   const cuts = [];
   const trackCalls = [];
+  const heard = [];
   let track = null;
   let next = 0;
   let frame = -1;
@@ -88,12 +91,16 @@ async function replay({ calls, seconds, framesPerSecond, apart = false }) {
       const now = audio.currentTime;
       for (; frame < Math.floor((now - begin) * framesPerSecond); frame++) sound.work(performance.now());
       for (; next < calls.length && calls[next].frame <= frame; next++) {
-        const { kind, asset, playback } = calls[next];
+        const { kind, asset, playback, right } = calls[next];
         const id = 1e6 + playback; // apart from the game's
         if ((kind === 'track' && track !== null) || (kind === 'stop' && id === track)) {
           cuts.push(Math.round(now * rate));
         }
-        if (kind === 'effect') played.playEffect.call(sound, id, asset, false);
+        if (kind === 'effect') {
+          window.right = right;
+          played.playEffect.call(sound, id, asset, false);
+          if (right) heard.push([asset, Math.round(now * rate)]);
+        }
         if (kind === 'track') {
           trackCalls.push(Math.round(now * rate));
           played.playTrack.call(sound, (track = id), asset);
@@ -109,7 +116,12 @@ async function replay({ calls, seconds, framesPerSecond, apart = false }) {
     step();
   });
   const { buses, at } = await stop();
-  return { buses, cuts: cuts.map(at), trackCalls: trackCalls.map(at) };
+  return {
+    buses,
+    cuts: cuts.map(at),
+    trackCalls: trackCalls.map(at),
+    heard: heard.map(([asset, sample]) => [asset, at(sample)]),
+  };
 }
 
 async function callsOf(folder, scene, seconds) {
@@ -120,8 +132,8 @@ async function callsOf(folder, scene, seconds) {
     .split('\n')
     .filter(Boolean)
     .map((line) => {
-      const [frame, kind, asset, playback] = line.split(' ');
-      return { frame: Number(frame), kind, asset, playback: Number(playback) };
+      const [frame, kind, asset, playback, side] = line.split(' ');
+      return { frame: Number(frame), kind, asset, playback: Number(playback), right: side === 'right' };
     });
 }
 
@@ -166,12 +178,14 @@ describe('the page mix', () => {
         const calls = await callsOf(folder, scene, seconds);
         const game = await openWithSound(t, open, address);
         const apart = APART.includes(scene);
-        const { buses, cuts } = await game.page.evaluate(replay, { calls, seconds, framesPerSecond: 30, apart });
+        const { buses, cuts, heard } = await game.page.evaluate(replay, { calls, seconds, framesPerSecond: 30, apart });
         assert.equal(buses.length, 3, 'the page has a bus for the music, one for the effects and an output stage');
         ['music', 'effects', 'all'].forEach((bus, i) => {
           writeFileSync(path.join(folder, `${scene}.${bus}.raw`), Buffer.from(buses[i], 'base64'));
         });
         writeFileSync(path.join(folder, `${scene}.music.cuts`), cuts.map((cut) => `cut ${cut}\n`).join(''));
+        const started = heard.map(([asset, sample]) => `heard ${asset} ${sample}\n`);
+        writeFileSync(path.join(folder, `${scene}.effects.cuts`), started.join(''));
       }),
     );
 

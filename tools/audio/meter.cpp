@@ -24,8 +24,13 @@
 //                 dB their first 3 ms above 4 kHz stand over the loudest 3 ms there in the rest of their first 0.9 s,
 //                 at worst
 //
+// One more reads a mono signal in which a sound begins after each of the samples given, and prints a line for each
+// time:
+//   heard       with --heard SAMPLE,...: the octave bands, as above, of the highest 100 ms from where the sound becomes
+//               audible to the next of those samples
+//
 // usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | meter 2 --follows | meter 2
-// --starts
+// --starts | meter 1 --heard SAMPLE,...
 #include <ebur128.h>
 
 #include <algorithm>
@@ -90,6 +95,31 @@ Biquad HighPass(double corner) {
 
 double Decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
 
+// The power of each octave band of the mono sum of frames [from, to), over each 100 ms from `from`.
+std::vector<std::vector<double>> BandWindows(const std::vector<float>& samples, unsigned channels, size_t from,
+                                             size_t to) {
+    std::vector<std::vector<double>> bands;
+    for (const double centre : kBandCentres) {
+        Biquad filter = Octave(centre);
+        std::vector<double>& windows = bands.emplace_back((to - from + kShort - 1) / kShort);
+        for (size_t frame = from; frame < to; ++frame) {
+            double x = 0;
+            for (unsigned channel = 0; channel < channels; ++channel) x += samples[frame * channels + channel];
+            const double y = filter(x / channels);
+            windows[(frame - from) / kShort] += y * y / kShort;
+        }
+    }
+    return bands;
+}
+
+double Highest(const std::vector<double>& windows) { return *std::max_element(windows.begin(), windows.end()); }
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return -HUGE_VAL;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 constexpr size_t kBeforeCut = kRate / 4;
 constexpr size_t kAfterCut = kRate / 10;
 constexpr float kAudible = 0.001F;  // -60 dBFS
@@ -106,14 +136,29 @@ float LargestStep(const std::vector<float>& samples, unsigned channel, size_t fr
     return largest;
 }
 
+// A list of sample numbers, apart by commas.
+std::vector<size_t> Points(const char* list) {
+    std::vector<size_t> points;
+    for (const char* at = list; *at;) {
+        char* end = nullptr;
+        const size_t point = std::strtoull(at, &end, 10);
+        if (end == at) break;
+        points.push_back(point);
+        at = *end ? end + 1 : end;
+    }
+    return points;
+}
+
+void PrintBands(const std::vector<double>& levels) {
+    std::printf("bands=");
+    for (size_t band = 0; band < levels.size(); ++band) std::printf("%s%.1f", band ? "," : "", Decibels(levels[band]));
+    std::printf("\n");
+}
+
 // Channel 0 is the mix with its track cut at each point, channel 1 the same mix with the track playing on.
 void PrintClicks(const std::vector<float>& samples, const char* cuts) {
     int clicks = 0, count = 0;
-    for (const char* at = cuts; *at;) {
-        char* end = nullptr;
-        const size_t cut = std::strtoull(at, &end, 10);
-        if (end == at) break;
-        at = *end ? end + 1 : end;
+    for (const size_t cut : Points(cuts)) {
         if (cut < kBeforeCut) continue;
         ++count;
         const float natural =
@@ -121,6 +166,21 @@ void PrintClicks(const std::vector<float>& samples, const char* cuts) {
         clicks += LargestStep(samples, 0, cut, cut + kAfterCut) > natural;
     }
     std::printf("clicks=%d cuts=%d\n", clicks, count);
+}
+
+// Each time from where it becomes audible, so that its windows fall as those of its file do.
+void PrintHeard(const std::vector<float>& samples, const char* times) {
+    const std::vector<size_t> begins = Points(times);
+    for (size_t time = 0; time < begins.size(); ++time) {
+        const size_t to = std::min(time + 1 < begins.size() ? begins[time + 1] : samples.size(), samples.size());
+        size_t onset = std::min(begins[time], to);
+        while (onset < to && std::abs(samples[onset]) <= kAudible) ++onset;
+        std::vector<double> levels;
+        for (const auto& windows : BandWindows(samples, 1, onset, std::max(to, onset + kShort))) {
+            levels.push_back(Highest(windows));
+        }
+        PrintBands(levels);
+    }
 }
 
 // Channel 0 is two copies of a sound started in one frame, channel 1 one copy. Where the two part ways, after the one
@@ -269,10 +329,12 @@ int main(int argc, char** argv) {
     const std::string_view mode = argc > 2 ? argv[2] : "";
     const bool whole = mode == "--whole";
     const bool pair = mode == "--clicks" || mode == "--apart" || mode == "--follows" || mode == "--starts";
-    if (channels < 1 || channels > 2 || (mode == "--clicks" && argc < 4) || (pair && channels != 2)) {
+    const bool listed = mode == "--clicks" || mode == "--heard";
+    if (channels < 1 || channels > 2 || (listed && argc < 4) || (pair && channels != 2) ||
+        (mode == "--heard" && channels != 1)) {
         std::fprintf(stderr,
                      "usage: meter CHANNELS [--whole] | meter 2 --clicks SAMPLE,... | meter 2 --apart | "
-                     "meter 2 --follows | meter 2 --starts\n");
+                     "meter 2 --follows | meter 2 --starts | meter 1 --heard SAMPLE,...\n");
         return 2;
     }
     std::vector<float> samples;
@@ -294,6 +356,10 @@ int main(int argc, char** argv) {
     }
     if (mode == "--starts") {
         PrintStarts(samples);
+        return 0;
+    }
+    if (mode == "--heard") {
+        PrintHeard(samples, argv[3]);
         return 0;
     }
     // Room for one window even in the shortest effect.
@@ -326,29 +392,14 @@ int main(int argc, char** argv) {
         ebur128_true_peak(meter.get(), channel, &channelPeak);
         peak = std::max(peak, channelPeak);
     }
-    double median = -HUGE_VAL;
-    if (!momentary.empty()) {
-        std::nth_element(momentary.begin(), momentary.begin() + static_cast<std::ptrdiff_t>(momentary.size() / 2),
-                         momentary.end());
-        median = momentary[momentary.size() / 2];
-    }
-    std::printf("integrated=%.2f loudest=%.2f momentary=%.2f peak=%.2f bands=", integrated, loudest, median,
+    std::printf("integrated=%.2f loudest=%.2f momentary=%.2f peak=%.2f ", integrated, loudest, Median(momentary),
                 20 * std::log10(std::max(peak, 1e-10)));
-
-    for (size_t band = 0; band < kBandCentres.size(); ++band) {
-        Biquad filter = Octave(kBandCentres[band]);
-        // The power of the mono sum, a 100 ms window at a time.
-        std::vector<double> windows((frames + kShort - 1) / kShort);
-        for (size_t frame = 0; frame < frames; ++frame) {
-            double x = 0;
-            for (unsigned channel = 0; channel < channels; ++channel) x += samples[frame * channels + channel];
-            const double y = filter(x / channels);
-            windows[frame / kShort] += y * y / kShort;
-        }
-        double level = 0;
-        for (const double power : windows) level = whole ? level + power / windows.size() : std::max(level, power);
-        std::printf("%s%.1f", band ? "," : "", Decibels(level));
+    std::vector<double> levels;
+    for (const auto& windows : BandWindows(samples, channels, 0, frames)) {
+        levels.push_back(whole ? std::accumulate(windows.begin(), windows.end(), 0.0) /
+                                     static_cast<double>(windows.size())
+                               : Highest(windows));
     }
-    std::printf("\n");
+    PrintBands(levels);
     return 0;
 }

@@ -6,15 +6,18 @@
 // another track, and tune-plays lets it play on there; tune-again stops a tune after a while and asks for it again;
 // pair:ASSET starts two copies of an effect in one frame, and single:ASSET one; every-effect starts each effect in turn
 // after silence; pumping plays the wave's fanfare under an arrow hit every fifth of a second, the fanfare on the right
-// and the arrows on the left, so that the fanfare's level can be read from its side; lone:TUNE plays the tune with the
-// loudest blows of the battle one at a time over it, where it peaks.
+// and the arrows on the left, so that the fanfare's level can be read from its side; amid plays the full town with
+// every effect heard in turn over and over from its fifth second on, each time on the right alone and the battle's on
+// the left, so that its level there can be read from its side; lone:TUNE plays the tune with the loudest blows of the
+// battle one at a time over it, where it peaks.
 //
 // usage: marrowick-mixdown SCENE SECONDS all|music|effects|calls FILE
-//   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, for the page
-//   to play them.
+//   calls writes the scene's calls to FILE instead, one "FRAME effect|track|stop ASSET PLAYBACK" a line, and " right"
+//   after an effect heard on the right alone, for the page to play them.
 //   SCENE is new-town, full-town, full-town-spells, boss, burst, tune-stops, tune-plays, tune-again, pair:ASSET,
-//   single:ASSET, every-effect, pumping or lone:TUNE.
-// Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line.
+//   single:ASSET, every-effect, pumping, amid or lone:TUNE.
+// Prints the sample at which each playing track was stopped or replaced, one "cut SAMPLE" a line, and the block at
+// which each effect heard on the right began, one "heard ASSET SAMPLE" a line.
 #include <SDL.h>
 
 #include <algorithm>
@@ -52,6 +55,7 @@ struct Call {
     Kind kind;
     std::string asset;
     Audio::Playback playback;
+    bool right = false;  // heard on the right only, and the other effects on the left, in the scenes that part them
 };
 
 // Notes what the game asks for once the battle is set up, and answers as a silent device would.
@@ -170,7 +174,7 @@ constexpr int kFramesBetweenArrows = 6;
 constexpr int kArrowsUnderTheFanfare = 8;
 
 std::vector<Call> Pumping() {
-    std::vector<Call> calls{{0, Call::Kind::Effect, "sfx_wave_win", 1}};
+    std::vector<Call> calls{{0, Call::Kind::Effect, "sfx_wave_win", 1, true}};
     for (int arrow = 0; arrow < kArrowsUnderTheFanfare; ++arrow) {
         calls.push_back({arrow * kFramesBetweenArrows, Call::Kind::Effect, "sfx_arrow_hit", arrow + 2});
     }
@@ -237,6 +241,22 @@ std::vector<Battle> Battles() {
     return battles;
 }
 
+constexpr double kFirstHeard = 5;  // once the towers of the full town shoot
+
+// The battle's calls, and among them every effect in turn, each time alone on its side.
+std::vector<Call> Amid(std::vector<Call> calls, int framesPerSecond, double seconds) {
+    Audio::Playback playback = 0;
+    for (const Call& call : calls) playback = std::max(playback, call.playback);
+    const int between = kFramesBetweenEffects * framesPerSecond / kFramesPerSecond;
+    const auto frames = static_cast<int>(seconds * framesPerSecond);
+    for (int frame = static_cast<int>(kFirstHeard * framesPerSecond), heard = 0; frame + between <= frames;
+         frame += between, ++heard) {
+        calls.push_back({frame, Call::Kind::Effect, kEffects[heard % std::size(kEffects)], ++playback, true});
+    }
+    std::stable_sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) { return a.frame < b.frame; });
+    return calls;
+}
+
 // The calls of the battle's first seconds, and its frame rate.
 std::pair<std::vector<Call>, int> Play(const Battle& battle, double seconds) {
     Notebook notebook;
@@ -254,17 +274,14 @@ std::pair<std::vector<Call>, int> Play(const Battle& battle, double seconds) {
     return {std::move(notebook.calls), framesPerSecond};
 }
 
-bool Wanted(const Call& call, std::string_view stem) {
-    if (stem == "music") return call.kind != Call::Kind::Effect;
-    if (stem == "effects") return call.kind == Call::Kind::Effect;
-    return true;
-}
+// The music's stem plays the effects too, unheard, since the music gives way to them.
+bool Wanted(const Call& call, std::string_view stem) { return stem != "effects" || call.kind == Call::Kind::Effect; }
 
 // Plays the calls through the mixer on its own thread, between one block and the next, so that each call lands on the
 // first block that begins at or after its frame however fast the device runs, and writes each block to the file.
 class Replay {
 public:
-    // `apart`: the first effect is heard on the right only, and the others on the left.
+    // `apart`: the effects called to the right are heard there only, and the others on the left.
     Replay(Mixer& mixer, const std::vector<Call>& calls, int framesPerSecond, double seconds, std::string_view stem,
            const std::string& file, bool apart)
         : m_mixer(mixer),
@@ -336,10 +353,11 @@ private:
         std::vector<bool> playing(static_cast<size_t>(voices));
         for (int voice = 0; voice < voices; ++voice) playing[static_cast<size_t>(voice)] = Mix_Playing(voice);
         m_playbacks[call.playback] = m_mixer.Play(call.asset, {});
-        for (int voice = 0; voice < voices && m_apart; ++voice) {
+        if (call.right && m_stem != "music") std::cout << "heard " << call.asset << ' ' << m_mixed << "\n";
+        for (int voice = 0; voice < voices; ++voice) {
             if (playing[static_cast<size_t>(voice)] || !Mix_Playing(voice)) continue;
-            const bool first = m_effects++ == 0;
-            Mix_SetPanning(voice, first ? 0 : 255, first ? 255 : 0);
+            if (m_stem == "music") Mix_Volume(voice, 0);
+            if (m_apart) Mix_SetPanning(voice, call.right ? 0 : 255, call.right ? 255 : 0);
         }
     }
 
@@ -358,7 +376,6 @@ private:
     std::map<Audio::Playback, Audio::Playback> m_playbacks;  // the game's, and the mixer's
     Audio::Playback m_track = 0;
     bool m_apart;
-    int m_effects = 0;
     bool m_primed = false;
     std::atomic<bool> m_done{false};
 };
@@ -384,7 +401,7 @@ void Write(const std::vector<Call>& calls, const std::string& file) {
     for (const Call& call : calls) {
         constexpr const char* kKinds[] = {"effect", "track", "stop"};
         out << call.frame << ' ' << kKinds[static_cast<int>(call.kind)] << ' '
-            << (call.asset.empty() ? "-" : call.asset) << ' ' << call.playback << '\n';
+            << (call.asset.empty() ? "-" : call.asset) << ' ' << call.playback << (call.right ? " right" : "") << '\n';
     }
     if (!out) throw std::runtime_error("cannot write " + file);
 }
@@ -409,6 +426,11 @@ int main(int argc, char** argv) {
         std::pair<std::vector<Call>, int> played{{}, kFramesPerSecond};
         if (battle != battles.end()) {
             played = Play(*battle, seconds);
+        } else if (scene == "amid") {
+            played = Play(
+                *std::find_if(battles.begin(), battles.end(), [](const Battle& b) { return b.name == "full-town"; }),
+                seconds);
+            played.first = Amid(std::move(played.first), played.second, seconds);
         } else if (scene == "tune-stops" || scene == "tune-plays") {
             played.first = TuneStops(static_cast<int>(seconds * kFramesPerSecond), scene == "tune-plays");
         } else if (scene == "tune-again") {
@@ -428,7 +450,8 @@ int main(int argc, char** argv) {
         if (arguments[2] == "calls") {
             Write(played.first, arguments[3]);
         } else {
-            Mix(played.first, played.second, seconds, arguments[2], arguments[3], scene == "pumping");
+            Mix(played.first, played.second, seconds, arguments[2], arguments[3],
+                scene == "pumping" || scene == "amid");
         }
     } catch (const std::exception& error) {
         std::cerr << "marrowick-mixdown: " << error.what() << "\n";

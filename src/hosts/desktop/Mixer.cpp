@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "hosts/desktop/common/Program.h"
 #include "platform/Format.h"
@@ -45,6 +46,23 @@ constexpr double kKnee = 0.5;
 constexpr double kCeiling = 0.794;  // -2 dBFS
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 constexpr int kStaggerSamples = kSampleRate * 15 / 1000;
+// A band of a peaking filter, and by how many decibels it moves.
+struct Band {
+    double hertz, q, decibels;
+};
+// The effects' bus gives them more body where the music is strongest.
+constexpr Band kBody{420, 1.8, 4.1};
+// The music gives way to the effects where they are heard. While many sound, it is lowered in the bands that carry
+// them and lifted a little above them, by so many decibels for each decibel that the share takes from an effect, down
+// to a floor; and its level rises by a tenth of that over all, which gives back some of what the cut takes. It follows
+// the share more slowly, so that it moves with how busy the battle is rather than with each blow.
+constexpr std::array<Band, Mixer::kCarvedBands> kCarve{
+    {{355, 0.8, -1.4}, {1050, 0.84, -1.1}, {4000, 1, 0.7}, {61, 0.45, -0.4}}};
+constexpr double kCarveMostDecibels = 7.3;
+constexpr double kCarveRise = 0.1;
+constexpr double kCarveAttackSeconds = 0.25;
+constexpr double kCarveReleaseSeconds = 1;
+constexpr int kCarveStep = 32;  // samples between two settings of the filters
 
 // The share of each sounding effect, once it has settled.
 double EffectsGain(int sounding) {
@@ -55,6 +73,11 @@ double EffectsGain(int sounding) {
 // What the share keeps of the way left to its target from one sample to the next.
 double ShareStay(double seconds) { return std::exp(-1.0 / (seconds * kSampleRate)); }
 
+// How deep the music gives way once the share has settled, in decibels for each decibel of a band's move.
+double CarveDepth(int sounding) {
+    return std::min(kCarveMostDecibels, -20 * std::log10(EffectsGain(sounding) / kEffectsGain));
+}
+
 double Ceiling(double sample) {
     const double size = std::abs(sample);
     if (size <= kKnee) return sample;
@@ -62,6 +85,28 @@ double Ceiling(double sample) {
 }
 
 Sint16 ToSample(double value) { return static_cast<Sint16>(std::clamp(ToInt(std::round(value)), -32768, 32767)); }
+
+template <size_t... Band>
+std::array<Peaking, sizeof...(Band)> CarveFilters(std::index_sequence<Band...>) {
+    return {Peaking(kCarve[Band].hertz, kCarve[Band].q, kSampleRate)...};
+}
+
+// The effect as the effects' bus gives it out. The filter is linear, so that filtering each effect once, as it is
+// loaded, makes the same sum as filtering the bus as it plays, as the page does.
+Mix_Chunk* Voiced(Mix_Chunk* chunk) {
+    if (!chunk) return nullptr;
+    Peaking body(kBody.hertz, kBody.q, kSampleRate);
+    body.Set(kBody.decibels);
+    auto* samples = reinterpret_cast<Sint16*>(chunk->abuf);
+    const int frames = ToInt(chunk->alen) / kFrameBytes;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            Sint16& sample = samples[frame * kChannels + channel];
+            sample = ToSample(body(static_cast<size_t>(channel), sample));
+        }
+    }
+    return chunk;
+}
 
 // The effect as the mixer plays it: rising from silence over its first samples.
 Mix_Chunk* FadedIn(Mix_Chunk* chunk) {
@@ -95,7 +140,8 @@ Mix_Chunk* Delayed(const Mix_Chunk& chunk, int samples) {
 
 }  // namespace
 
-Mixer::Mixer(const AssetFolder& assets) : m_assets(assets) {
+Mixer::Mixer(const AssetFolder& assets)
+    : m_assets(assets), m_carve(CarveFilters(std::make_index_sequence<kCarvedBands>())) {
     const HushedDrivers hushed;
     m_open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferSamples) == 0;
     if (!m_open) return;
@@ -180,7 +226,9 @@ std::string Mixer::FileOf(std::string_view asset) const { return m_assets.Path(F
 
 Mix_Chunk* Mixer::Effect(std::string_view asset, int startedBefore) {
     auto effect = m_effects.find(asset);
-    if (effect == m_effects.end()) effect = m_effects.emplace(asset, FadedIn(Mix_LoadWAV(FileOf(asset).c_str()))).first;
+    if (effect == m_effects.end()) {
+        effect = m_effects.emplace(asset, Voiced(FadedIn(Mix_LoadWAV(FileOf(asset).c_str())))).first;
+    }
     if (startedBefore == 0 || !effect->second) return effect->second.get();
     // The game starts one effect at most twice a frame, so one later copy serves.
     auto staggered = m_staggered.find(asset);
@@ -213,6 +261,27 @@ void Mixer::FollowEffects(int frames) {
     }
 }
 
+void Mixer::CarveMusic(Sint16* samples, int frames) {
+    const double depth = CarveDepth(Mix_Playing(kEveryVoice));
+    const double rise = std::pow(10.0, kCarveRise * depth / 20);
+    const double stay = ShareStay(depth > m_depth ? kCarveAttackSeconds : kCarveReleaseSeconds);
+    for (int from = 0; from < frames; from += kCarveStep) {
+        const int to = std::min(frames, from + kCarveStep);
+        const double kept = std::pow(stay, to - from);
+        m_depth = depth + (m_depth - depth) * kept;
+        m_rise = rise + (m_rise - rise) * kept;
+        for (size_t band = 0; band < kCarve.size(); ++band) m_carve[band].Set(kCarve[band].decibels * m_depth);
+        for (int frame = from; frame < to; ++frame) {
+            for (int channel = 0; channel < kChannels; ++channel) {
+                Sint16& sample = samples[frame * kChannels + channel];
+                double carved = sample;
+                for (Peaking& band : m_carve) carved = band(static_cast<size_t>(channel), carved);
+                sample = ToSample(carved * m_rise);
+            }
+        }
+    }
+}
+
 // Called first for every block, before the voices are mixed.
 void Mixer::MixTracks(void* self, Uint8* stream, int bytes) {
     auto& mixer = *static_cast<Mixer*>(self);
@@ -221,6 +290,7 @@ void Mixer::MixTracks(void* self, Uint8* stream, int bytes) {
     for (const auto& track : mixer.m_tracks) {
         track->MixInto(reinterpret_cast<std::int16_t*>(stream), frames, kMusicGain);
     }
+    mixer.CarveMusic(reinterpret_cast<Sint16*>(stream), frames);
 }
 
 // Each voice's samples of the block, which start with the block's first sample: the game never loops an effect.

@@ -2,8 +2,9 @@
 // without a free voice or without its file, a sound is silent and ends at once. A track that is stopped or replaced
 // fades out while the next one starts, and every sound starts with a short fade in.
 //
-// The two buses, the effects' share of the bus and how it follows them, the stagger of copies started together and the
-// ceiling of the output are those of the page's Web Audio graph, so that both hosts sound alike.
+// The two buses, the effects' share of the bus and how it follows them, how the music gives way to them, the stagger of
+// copies started together and the ceiling of the output are those of the page's Web Audio graph, so that both hosts
+// sound alike.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "hosts/desktop/Peaking.h"
 #include "hosts/desktop/TrackStream.h"
 #include "hosts/desktop/common/AssetFolder.h"
 #include "hosts/desktop/common/GlWindow.h"
@@ -33,6 +35,8 @@ public:
     // frame.
     void ReportEndings();
 
+    static constexpr size_t kCarvedBands = 4;
+
 private:
     static constexpr int kVoices = 32;
 
@@ -44,6 +48,8 @@ private:
     void FadeOutTrack();
     // On the audio thread: the share of each sample of the next block, after the voices that sound at its start.
     void FollowEffects(int frames);
+    // On the audio thread: the music of the block, as it gives way to the effects that sound at its start.
+    void CarveMusic(Sint16* samples, int frames);
     static void MixTracks(void* self, Uint8* stream, int bytes);
     static void ShareOut(int voice, void* stream, int bytes, void* self);
     static void LimitOutput(int, void* stream, int bytes, void*);
@@ -60,6 +66,10 @@ private:
     Playback m_last = 0;
     double m_share = 1;           // on the audio thread
     std::vector<float> m_shares;  // for each sample of the block being mixed
+    // On the audio thread: the music's filters, how deep they cut in decibels for each of a band's, and its level.
+    std::array<Peaking, kCarvedBands> m_carve;
+    double m_depth = 0;
+    double m_rise = 1;
 };
 
 }  // namespace marrowick

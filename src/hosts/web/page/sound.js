@@ -46,9 +46,28 @@ const CEILING = 0.794; // -2 dBFS
 const CEILING_POINTS = 4097;
 // Two copies of one effect in one frame would start on the same sample and sound as one, twice as loud.
 const STAGGER = 0.015;
+// The music gives way to the effects where they are heard. While many sound, it is lowered in the bands that carry
+// them and lifted a little above them, by so many decibels for each decibel that the share takes from an effect, down
+// to a floor; and its level rises by a tenth of that over all, which gives back some of what the cut takes. It follows
+// the share more slowly, so that it moves with how busy the battle is rather than with each blow.
+const CARVE = [
+  { frequency: 355, Q: 0.8, decibels: -1.4 },
+  { frequency: 1050, Q: 0.84, decibels: -1.1 },
+  { frequency: 4000, Q: 1, decibels: 0.7 },
+  { frequency: 61, Q: 0.45, decibels: -0.4 },
+];
+const CARVE_MOST_DB = 7.3;
+const CARVE_RISE = 0.1;
+const CARVE_ATTACK = 0.25;
+const CARVE_RELEASE = 1;
+// The effects' bus gives them more body where the music is strongest.
+const BODY = { frequency: 420, Q: 1.8, gain: 4.1 };
 
 const effectsGain = (sounding) =>
   EFFECTS_GAIN * Math.min(1, (EFFECTS_AT_FULL_LEVEL / Math.max(sounding, 1)) ** SHARE_EXPONENT);
+
+// How deep the music gives way once the share has settled, in decibels for each decibel of a band's move.
+const carveDepth = (sounding) => Math.min(CARVE_MOST_DB, -20 * Math.log10(effectsGain(sounding) / EFFECTS_GAIN));
 
 // From -1 to 1: a louder sum is clipped there first, as the desktop's is.
 function ceilingCurve() {
@@ -84,6 +103,8 @@ export class Sound {
   #decoder;
   #musicBus = null;
   #effectsBus = null;
+  #body = null; // where the effects enter their bus
+  #carve = []; // the music bus's filters, in the order of CARVE
   #startedThisTick = new Map(); // copies, by asset
 
   constructor(program) {
@@ -111,7 +132,7 @@ export class Sound {
     }
     const copies = this.#startedThisTick.get(asset) ?? 0;
     this.#startedThisTick.set(asset, copies + 1);
-    const voice = this.#start({ buffer }, this.#effectsBus, this.#context.currentTime + copies * STAGGER);
+    const voice = this.#start({ buffer }, this.#body, this.#context.currentTime + copies * STAGGER);
     voice.onended = () => {
       ended();
       this.#balanceEffects();
@@ -204,8 +225,13 @@ export class Sound {
   #balanceEffects() {
     if (!this.#effectsBus) return;
     const { gain } = this.#effectsBus;
+    const now = this.#context.currentTime;
     const target = effectsGain(this.#voices.size);
-    gain.setTargetAtTime(target, this.#context.currentTime, target < gain.value ? SHARE_ATTACK : SHARE_RELEASE);
+    gain.setTargetAtTime(target, now, target < gain.value ? SHARE_ATTACK : SHARE_RELEASE);
+    const depth = carveDepth(this.#voices.size);
+    const carving = depth > this.#carve[0].gain.value / CARVE[0].decibels ? CARVE_ATTACK : CARVE_RELEASE;
+    CARVE.forEach((band, i) => this.#carve[i].gain.setTargetAtTime(band.decibels * depth, now, carving));
+    this.#musicBus.gain.setTargetAtTime(MUSIC_GAIN * 10 ** ((CARVE_RISE * depth) / 20), now, carving);
   }
 
   #wake() {
@@ -218,8 +244,13 @@ export class Sound {
       const output = new WaveShaperNode(this.#context, { curve: ceilingCurve() });
       this.#musicBus = new GainNode(this.#context, { gain: MUSIC_GAIN });
       this.#effectsBus = new GainNode(this.#context, { gain: effectsGain(0) });
-      this.#musicBus.connect(output);
+      this.#carve = CARVE.map(
+        ({ frequency, Q }) => new BiquadFilterNode(this.#context, { type: 'peaking', frequency, Q }),
+      );
+      [this.#musicBus, ...this.#carve].reduce((from, to) => from.connect(to)).connect(output);
       this.#effectsBus.connect(output);
+      this.#body = new BiquadFilterNode(this.#context, { type: 'peaking', ...BODY });
+      this.#body.connect(this.#effectsBus);
       output.connect(this.#context.destination);
       for (const asset of this.#files.keys()) this.#prepare(asset);
     }
